@@ -69,8 +69,7 @@ QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour)
     // since its size was checked; such a file is read further by pieces, never past its bound
     // (asking for the bound at once would reserve it whole).
     constexpr qint64 Morceau = 1 << 20;
-    QByteArray bytes(qsizetype(std::min(info.size(), octetsMax) + 1), Qt::Uninitialized);
-    GrandesPages::demande(bytes.data(), bytes.size());
+    QByteArray bytes = GrandesPages::octets(qsizetype(std::min(info.size(), octetsMax) + 1));
     qint64 lus = 0;
     for (;;) {
         if (lus == bytes.size())

@@ -52,10 +52,15 @@ const TDescriptionFiche& description() {
 
 QStringList listeLots(const TListeBase& lots) {
     QStringList items;
+    const QList<TListeBase::Position> blocs = lots.blocs();
+    items.reserve(blocs.size());
     // Only the block's own lines: an empty block offers nothing.
-    for (const TListeBase::Position& bloc : lots.blocs())
-        if (bloc.ligne + 1 < lots.finContenu(bloc.ligne))
-            items.append(lots.champ(bloc.ligne, 1) + u' ' + lots.champ(bloc.ligne, 2));
+    for (const TListeBase::Position& bloc : blocs) {
+        const qsizetype fin = lots.finContenu(bloc.ligne);
+        if (bloc.ligne + 1 < fin)
+            items.append(lots.line(bloc.ligne + 1) + u' ' +
+                         (bloc.ligne + 2 < fin ? lots.line(bloc.ligne + 2) : QString()));
+    }
     return items;
 }
 

@@ -110,6 +110,9 @@ void TPageEnregistrement::quitteMontant(int ligne) {
 }
 
 void TPageEnregistrement::setListe(int ligne, const QStringList& items) {
+    // The same list again (the lots, each time the tenants' page shows) changes nothing.
+    if (const auto deja = m_listes.constFind(ligne); deja != m_listes.cend() && *deja == items)
+        return;
     m_listes.insert(ligne, items);
     emit listeChange(ligne);
 }

@@ -2,7 +2,6 @@
 
 #include "core/common/conversions.h"
 #include "core/common/cp1252.h"
-#include "core/common/grandespages.h"
 #include "core/common/textfile.h"
 #include "core/common/usererror.h"
 #include "core/store/decoupage.h"
@@ -39,14 +38,14 @@ void TListeBase::clear() {
 
 void TListeBase::assign(const QStringList& lines) {
     clear();
-    m_lignes.reserve(lines.size());
+    m_lignes.reserve(size_t(lines.size()));
     for (const QString& l : lines)
-        m_lignes.append(nouvelle(l));
+        m_lignes.push_back(nouvelle(l));
 }
 
 QStringList TListeBase::lines() const {
     QStringList out;
-    out.reserve(m_lignes.size());
+    out.reserve(lineCount());
     for (const Ligne& l : m_lignes)
         out.append(texte(l));
     return out;
@@ -74,14 +73,16 @@ void TListeBase::assignBytes(const QByteArray& bytes) {
     m_structure = Structure();
     // Room for lines of 16 bytes on average, more than the lines of a base take: the index never
     // grows while it is filled, and the room left over is never touched.
-    m_lignes.reserve(m_octets.size() / 16 + 1);
-    GrandesPages::demande(m_lignes.data(), m_lignes.capacity() * qsizetype(sizeof(Ligne)));
+    m_lignes.reserve(size_t(m_octets.size() / 16 + 1));
     const char* const data = m_octets.constData();
     Decoupage::lignes(data, m_octets.size(), [&](qsizetype debut, qsizetype longueur) {
-        const Ligne l{quint32(debut), qint32(longueur)};
+        // Written in place: a line made aside and copied in would be read back whole right
+        // after being written by halves, which the processor does slowly.
+        Ligne& l = m_lignes.emplace_back();
+        l.valeur = quint32(debut);
+        l.longueur = qint32(longueur);
         if (longueur >= 5 && data[debut] == '<')
-            marque(m_lignes.size(), analyse(l));
-        m_lignes.append(l);
+            marque(lineCount() - 1, analyse(l));
     });
     m_structureValid = true;
 }
@@ -202,7 +203,7 @@ TListeBase::Analyse TListeBase::analyse(const Ligne& l) const {
 void TListeBase::retire(qsizetype index, qsizetype count) {
     for (qsizetype i = index; i < index + count; ++i)
         oublie(m_lignes[i]);
-    m_lignes.remove(index, count);
+    m_lignes.erase(m_lignes.begin() + index, m_lignes.begin() + index + count);
 }
 
 void TListeBase::oublie(const Ligne& l) {
@@ -280,7 +281,7 @@ QString TListeBase::celluleGrille(QString texte) {
 const TListeBase::Structure& TListeBase::structure() const {
     if (!m_structureValid) {
         m_structure = Structure();
-        for (qsizetype i = 0; i < m_lignes.size(); ++i)
+        for (qsizetype i = 0; i < lineCount(); ++i)
             marque(i, analyse(m_lignes[i]));
         m_structureValid = true;
     }
@@ -332,7 +333,7 @@ TListeBase::Etendue TListeBase::etendue(qsizetype index) const {
         return {index + 1, index + 1};
     const auto suivante = ouverture + 1;
     if (suivante == marques.end())
-        return {m_lignes.size(), m_lignes.size()};
+        return {lineCount(), lineCount()};
     const bool fermePropre =
         !suivante->ouvre && suivante->cle >= 0 && suivante->cle == ouverture->cle;
     return {suivante->ligne, suivante->ligne + (fermePropre ? 1 : 0)};
@@ -344,23 +345,23 @@ bool TListeBase::store(int key, const QStringList& body, Place place) {
     const qsizetype at = find(key);
     if (at >= 0)
         retireBloc(at);
-    QList<Ligne> block;
-    block.reserve(body.size() + 2);
-    block.append(nouvelle(openingLine(key)));
+    std::vector<Ligne> block;
+    block.reserve(size_t(body.size()) + 2);
+    block.push_back(nouvelle(openingLine(key)));
     for (const QString& l : body)
-        block.append(nouvelle(l));
-    block.append(nouvelle(closingLine(key)));
-    if (at < 0 || at >= m_lignes.size() || place == Place::EnFin) {
+        block.push_back(nouvelle(l));
+    block.push_back(nouvelle(closingLine(key)));
+    if (at < 0 || at >= lineCount() || place == Place::EnFin) {
         // No reserve of the exact size here: the list must grow by steps, or a run of blocks
         // added one after the other (an import) would copy the whole base at each one.
-        const qsizetype ouverture = m_lignes.size();
-        m_lignes.append(block);
+        const qsizetype ouverture = lineCount();
+        m_lignes.insert(m_lignes.end(), block.begin(), block.end());
         // A block added after the others, none of its body lines structural, leaves the rest
         // where it was: its two lines are marked instead of working the whole structure out
         // again, so that a run of new blocks (an import) stays one pass.
         if (m_structureValid) {
             marque(ouverture, analyse(m_lignes[ouverture]));
-            marque(m_lignes.size() - 1, analyse(m_lignes.constLast()));
+            marque(lineCount() - 1, analyse(m_lignes.back()));
             noteNumero(ouverture);
         } else {
             m_numeros.valide = false;
@@ -368,10 +369,9 @@ bool TListeBase::store(int key, const QStringList& body, Place place) {
         ramasse();
         return true;
     }
-    m_lignes.insert(at, block.size(), Ligne{});
-    std::copy(block.begin(), block.end(), m_lignes.begin() + at);
+    m_lignes.insert(m_lignes.begin() + at, block.begin(), block.end());
     if (m_structureValid)
-        inscritBloc(at, block.size(), key);
+        inscritBloc(at, qsizetype(block.size()), key);
     ramasse();
     return false;
 }
@@ -495,7 +495,7 @@ int TListeBase::nextNumber() const {
     int largest = 10000;
     for (const Marque& m : structure().marques) {
         const qsizetype premier = m.ligne + 1;
-        if (!m.ouvre || premier >= m_lignes.size() || taille(m_lignes[premier]) == 0 ||
+        if (!m.ouvre || premier >= lineCount() || taille(m_lignes[premier]) == 0 ||
             analyse(m_lignes[premier]).sorte != Sorte::Contenu)
             continue;
         largest = std::max(largest, StrToInt(line(premier)));
@@ -512,7 +512,7 @@ std::optional<int> TListeBase::plusGrandNumero(const QString& tag) const {
         return m_numeros.plusGrand;
     m_numeros = {false, tag, std::nullopt};
     for (const Marque& m : structure().marques)
-        if (m.ouvre && m.saine && m.ligne + 1 < m_lignes.size()) {
+        if (m.ouvre && m.saine && m.ligne + 1 < lineCount()) {
             const QString ligne = line(m.ligne + 1);
             if (!ligne.startsWith(tag))
                 continue;
@@ -528,7 +528,7 @@ std::optional<int> TListeBase::plusGrandNumero(const QString& tag) const {
 void TListeBase::noteNumero(qsizetype ouverture) const {
     if (!m_numeros.valide)
         return;
-    const QString ligne = ouverture + 1 < m_lignes.size() ? line(ouverture + 1) : QString();
+    const QString ligne = ouverture + 1 < lineCount() ? line(ouverture + 1) : QString();
     if (!ligne.startsWith(m_numeros.tag))
         return;
     const QString numero = ligne.mid(m_numeros.tag.size()).trimmed();
@@ -629,17 +629,17 @@ bool TListeBase::verif() {
         throw UserError(QStringLiteral("Le fichier contient plus de %1 fiches").arg(MaxBlocs));
     std::stable_sort(starts.begin(), starts.end(),
                      [](const Start& a, const Start& b) { return a.key < b.key; });
-    QList<Ligne> rebuilt;
-    rebuilt.reserve(m_lignes.size() + starts.size());
+    Lignes rebuilt;
+    rebuilt.reserve(m_lignes.size() + size_t(starts.size()));
     for (int newKey = 0; newKey < starts.size(); ++newKey) {
         const qsizetype first = starts[newKey].index;
-        rebuilt.append(structurale(newKey, true));
+        rebuilt.push_back(structurale(newKey, true));
         const qsizetype fin = etendue(first).finContenu;
         for (qsizetype i = first + 1; i < fin; ++i)
-            rebuilt.append(m_lignes[i]);
-        rebuilt.append(structurale(newKey, false));
+            rebuilt.push_back(m_lignes[i]);
+        rebuilt.push_back(structurale(newKey, false));
     }
-    m_lignes = rebuilt;
+    m_lignes = std::move(rebuilt);
     invalidate();
     return true;
 }
@@ -648,7 +648,7 @@ void TListeBase::squize() {
     const QList<Marque>& marques = structure().marques;
     const auto premiere =
         std::find_if(marques.begin(), marques.end(), [](const Marque& m) { return m.ouvre; });
-    const qsizetype first = premiere == marques.end() ? m_lignes.size() : premiere->ligne;
+    const qsizetype first = premiere == marques.end() ? lineCount() : premiere->ligne;
     if (first > 0) {
         retire(0, first);
         invalidate();

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -137,6 +138,8 @@ QWidget* TVueFiche::creeChamp(int ligne) {
     }
     case TypeChamp::Choix: {
         auto* combo = new QComboBox;
+        // A list of plain texts, given whole: a base's thousands of lots fill it at once.
+        combo->setModel(new QStringListModel(combo));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
@@ -274,8 +277,7 @@ void TVueFiche::afficheListe(int ligne) {
     if (!combo)
         return;
     m_miseAJour = true;
-    combo->clear();
-    combo->addItems(m_page.liste(ligne));
+    static_cast<QStringListModel*>(combo->model())->setStringList(m_page.liste(ligne));
     combo->setEditText(m_page.champ(ligne));
     m_miseAJour = false;
 }

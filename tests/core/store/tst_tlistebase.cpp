@@ -1,6 +1,8 @@
+#include "core/common/textfile.h"
 #include "core/common/usererror.h"
 #include "core/store/tlistebase.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -386,6 +388,21 @@ private slots:
         TListeBase relu;
         relu.assignBytes(ecrit);
         QCOMPARE(relu.lines(), base.lines());
+    }
+
+    void bytesAreCutAsTheFileIsRead() {
+        // Line ends of every kind, a CR LF across any boundary of the bytes, a last line with
+        // or without its end: the base's lines are those of the file as TextFile reads it.
+        QRandomGenerator hasard(27);
+        const char octets[] = {'a', '<', '\r', '\n', '\xe9'};
+        for (int essai = 0; essai < 3000; ++essai) {
+            QByteArray lu(hasard.bounded(300), Qt::Uninitialized);
+            for (char& c : lu)
+                c = octets[hasard.bounded(int(sizeof octets))];
+            TListeBase base;
+            base.assignBytes(lu);
+            QCOMPARE(base.lines(), TextFile::decodeLines(lu, [](qsizetype, const QString&) {}));
+        }
     }
 
     void bytesRefuseATextWithoutItsByte() {
