@@ -30,8 +30,8 @@ TFichierLu litFichier(const QString& fichier) {
     // read stops the opening with its message.
     if (!TextFile::absent(fichier)) {
         lu.signature = SignatureFichier::etat(fichier);
-        lu.signature.octets = TListeBase::octetsFichier(fichier);
-        lu.liste.assignBytes(lu.signature.octets);
+        lu.liste.load(fichier);
+        lu.signature.octets = lu.liste.octetsLus();
     }
     if (lu.liste.countBlocks() > TListeBase::MaxBlocs)
         throw UserError(

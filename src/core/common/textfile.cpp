@@ -53,6 +53,11 @@ bool absent(const QString& path) {
 }
 
 QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour) {
+    return readBytes(path, octetsMax, pour, {});
+}
+
+QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour,
+                     const Suite& suite) {
     const UserError unreadable(QStringLiteral("Impossible de lire le fichier %1").arg(path));
     // A pipe or a device is never opened: reading it could wait for ever.
     const QFileInfo info(path);
@@ -61,7 +66,7 @@ QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour)
     if (octetsMax != SansBorne)
         BorneFichier::verifie(path, info.size(), octetsMax, pour);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw unreadable;
     if (octetsMax == SansBorne)
         return file.readAll();
@@ -69,18 +74,23 @@ QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour)
     // since its size was checked; such a file is read further by pieces, never past its bound
     // (asking for the bound at once would reserve it whole).
     constexpr qint64 Morceau = 1 << 20;
+    constexpr qint64 PieceEnCache = 128 << 10;
     QByteArray bytes = GrandesPages::octets(qsizetype(std::min(info.size(), octetsMax) + 1));
     qint64 lus = 0;
     for (;;) {
         if (lus == bytes.size())
             bytes.resize(qsizetype(std::min(octetsMax + 1, lus + Morceau)));
-        const qint64 morceau = file.read(bytes.data() + lus, bytes.size() - lus);
+        const qint64 voulus = bytes.size() - lus;
+        const qint64 morceau =
+            file.read(bytes.data() + lus, suite ? std::min(voulus, PieceEnCache) : voulus);
         if (morceau < 0)
             throw unreadable;
         if (morceau == 0)
             break;
         lus += morceau;
         BorneFichier::verifie(path, lus, octetsMax, pour);
+        if (suite)
+            suite(bytes.constData(), qsizetype(lus));
     }
     bytes.truncate(qsizetype(lus));
     return bytes;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <functional>
 
 // Whole-file text in Windows-1252. Reading accepts CR LF, CR or LF line ends; writing ends
 // every line with CR LF.
@@ -24,6 +25,12 @@ inline constexpr qint64 SansBorne = -1;
 // before it is read; anything else (a folder, a pipe, a link loop) is refused with a message.
 // With `pour` ("être importé"...), the refusal of a larger file says what it is too large for.
 QByteArray readBytes(const QString& path, qint64 octetsMax = SansBorne, const QString& pour = {});
+// The same, with a bound, read by pieces small enough to stay in the processor's cache: after each
+// piece, suite(octets, lus) is given the bytes read so far, octets[0, lus), to work on them
+// while they are still there. The bytes may move from one call to the next.
+using Suite = std::function<void(const char* octets, qsizetype lus)>;
+QByteArray readBytes(const QString& path, qint64 octetsMax, const QString& pour,
+                     const Suite& suite);
 // The lines of the bytes of a file, the same as splitLines(Cp1252::decode(bytes)) but decoded
 // line by line, with no copy of the whole text; made(index, line) is called on each line as it
 // is made, while it is still in the processor's cache.

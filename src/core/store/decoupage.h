@@ -11,59 +11,80 @@
 // and length of its bytes, line end left out.
 namespace Decoupage {
 
-namespace detail {
-
-// Calls ligne(debut, longueur) for each line that ends in the bytes from `debut`, one at a time;
-// returns where the line after the last of them begins.
-template <typename Ligne>
-qsizetype lignesUneAUne(const char* data, qsizetype debut, qsizetype taille, Ligne& ligne) {
-    for (qsizetype i = debut; i < taille; ++i) {
-        if (data[i] != '\r' && data[i] != '\n')
-            continue;
-        ligne(debut, i - debut);
-        if (data[i] == '\r' && i + 1 < taille && data[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    return debut;
-}
-
-} // namespace detail
-
-// Calls ligne(debut, longueur) for each line of the bytes, in order. Every byte of a base passes
-// here when it is opened: where the processor allows it, the line ends of sixty-four bytes are
-// found at once, as a mask with a bit for each, so that the work goes by line, not by byte.
-template <typename Ligne> void lignes(const char* data, qsizetype taille, Ligne ligne) {
-    qsizetype debut = 0;
+// Cuts the bytes as they come: avance() with the bytes read so far, as many times as they grow,
+// then termine() with all of them. Every byte of a base passes here when it is opened, each
+// piece right after it is read, while it is still in the processor's cache. Where the
+// processor allows it, the line ends of sixty-four bytes are found at once, as a mask with a
+// bit for each, so that the work goes by line, not by byte.
+class Decoupeur {
+public:
+    // Calls ligne(debut, longueur) for each line that ends in data[0, lus) and was not given yet.
+    template <typename Ligne> void avance(const char* data, qsizetype lus, Ligne&& ligne) {
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    quint64 crAvant = 0; // the byte before the sixty-four is a CR
-    for (qsizetype bloc = 0; bloc + 64 <= taille; bloc += 64) {
-        quint64 crs = 0;
-        quint64 lfs = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i octets =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + bloc + 16 * k));
-            crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)))) << (16 * k);
-            lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)))) << (16 * k);
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; m_bloc + 64 <= lus; m_bloc += 64) {
+            quint64 crs = 0;
+            quint64 lfs = 0;
+            for (int k = 0; k < 4; ++k) {
+                const __m128i octets =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + m_bloc + 16 * k));
+                crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)))) << (16 * k);
+                lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)))) << (16 * k);
+            }
+            // The LF of a CR LF that the sixty-four bytes before ended with: the line after it
+            // starts past it.
+            if (m_crAvant != 0 && (lfs & 1) != 0)
+                ++m_debut;
+            // A line ends at each CR, and at each LF that does not follow a CR; the one after
+            // a CR LF starts past its LF.
+            quint64 fins = crs | (lfs & ~((crs << 1) | m_crAvant));
+            const quint64 crLf = crs & (lfs >> 1);
+            m_crAvant = crs >> 63;
+            for (; fins != 0; fins &= fins - 1) {
+                const int bit = __builtin_ctzll(fins);
+                const qsizetype fin = m_bloc + bit;
+                ligne(m_debut, fin - m_debut);
+                m_debut = fin + 1 + qsizetype((crLf >> bit) & 1);
+            }
         }
-        // A line ends at each CR, and at each LF that does not follow a CR.
-        quint64 fins = crs | (lfs & ~((crs << 1) | crAvant));
-        crAvant = crs >> 63;
-        for (; fins != 0; fins &= fins - 1) {
-            const qsizetype fin = bloc + __builtin_ctzll(fins);
-            ligne(debut, fin - debut);
-            debut = fin + 1;
-            if (data[fin] == '\r' && debut < taille && data[debut] == '\n')
-                ++debut;
-        }
-    }
+#else
+        Q_UNUSED(data);
+        Q_UNUSED(lus);
+        Q_UNUSED(ligne);
 #endif
-    // The bytes left, fewer than sixty-four, from the start of the line they are in.
-    debut = detail::lignesUneAUne(data, debut, taille, ligne);
-    if (debut < taille)
-        ligne(debut, taille - debut);
+    }
+
+    // Calls ligne(debut, longueur) for each line of data[0, taille) not given yet: the bytes that
+    // avance() left, fewer than sixty-four, and the last line even without its end.
+    template <typename Ligne> void termine(const char* data, qsizetype taille, Ligne&& ligne) {
+        if (m_crAvant != 0 && m_debut == m_bloc && m_debut < taille && data[m_debut] == '\n')
+            ++m_debut;
+        for (qsizetype i = m_debut; i < taille; ++i) {
+            if (data[i] != '\r' && data[i] != '\n')
+                continue;
+            ligne(m_debut, i - m_debut);
+            if (data[i] == '\r' && i + 1 < taille && data[i + 1] == '\n')
+                ++i;
+            m_debut = i + 1;
+        }
+        if (m_debut < taille)
+            ligne(m_debut, taille - m_debut);
+        m_debut = m_bloc = taille;
+        m_crAvant = 0;
+    }
+
+private:
+    qsizetype m_debut = 0; // where the line being cut starts
+    qsizetype m_bloc = 0;  // the next sixty-four bytes to look at
+    quint64 m_crAvant = 0; // 1 when the byte before them is a CR
+};
+
+// Calls ligne(debut, longueur) for each line of the bytes, in order.
+template <typename Ligne> void lignes(const char* data, qsizetype taille, Ligne&& ligne) {
+    Decoupeur decoupeur;
+    decoupeur.avance(data, taille, ligne);
+    decoupeur.termine(data, taille, ligne);
 }
 
 } // namespace Decoupage

@@ -6,6 +6,8 @@
 #include "core/common/usererror.h"
 #include "core/store/decoupage.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -56,7 +58,32 @@ QByteArray TListeBase::octetsFichier(const QString& path) {
 }
 
 void TListeBase::load(const QString& path) {
-    assignBytes(octetsFichier(path));
+    // Read aside: a file that fails part-way leaves the base as it was.
+    TListeBase lue;
+    lue.commenceLecture(QFileInfo(path).size());
+    Decoupage::Decoupeur decoupeur;
+    const char* data = nullptr;
+    const auto ligne = [&](qsizetype debut, qsizetype longueur) {
+        lue.ajouteLue(data, debut, longueur);
+    };
+    lue.m_octets =
+        TextFile::readBytes(path, MaxOctetsFichier, {}, [&](const char* octets, qsizetype lus) {
+            data = octets;
+            decoupeur.avance(data, lus, ligne);
+        });
+    data = lue.m_octets.constData();
+    decoupeur.termine(data, lue.m_octets.size(), ligne);
+    lue.m_structureValid = true;
+    lue.m_courant = m_courant;
+    *this = std::move(lue);
+}
+
+void TListeBase::commenceLecture(qsizetype taille) {
+    clear();
+    m_structure = Structure();
+    // Room for lines of 16 bytes on average, more than the lines of a base take: the index never
+    // grows while it is filled, and the room left over is never touched.
+    m_lignes.reserve(size_t(taille / 16 + 1));
 }
 
 void TListeBase::assignBytes(const QByteArray& bytes) {
@@ -68,21 +95,11 @@ void TListeBase::assignBytes(const QByteArray& bytes) {
         m_textesOublies = 0;
         return;
     }
-    clear();
+    commenceLecture(bytes.size());
     m_octets = bytes;
-    m_structure = Structure();
-    // Room for lines of 16 bytes on average, more than the lines of a base take: the index never
-    // grows while it is filled, and the room left over is never touched.
-    m_lignes.reserve(size_t(m_octets.size() / 16 + 1));
     const char* const data = m_octets.constData();
     Decoupage::lignes(data, m_octets.size(), [&](qsizetype debut, qsizetype longueur) {
-        // Written in place: a line made aside and copied in would be read back whole right
-        // after being written by halves, which the processor does slowly.
-        Ligne& l = m_lignes.emplace_back();
-        l.valeur = quint32(debut);
-        l.longueur = qint32(longueur);
-        if (longueur >= 5 && data[debut] == '<')
-            marque(lineCount() - 1, analyse(l));
+        ajouteLue(data, debut, longueur);
     });
     m_structureValid = true;
 }
@@ -184,10 +201,12 @@ TListeBase::Analyse TListeBase::analyse(const Ligne& l) const {
         return {l.longueur == Ouvrante ? Sorte::Ouverture : Sorte::Fermeture, int(l.valeur), true};
     if (l.longueur == Texte)
         return analyse(m_textes[l.valeur]);
+    return analyse(m_octets.constData() + l.valeur, l.longueur);
+}
+
+TListeBase::Analyse TListeBase::analyse(const char* p, qsizetype n) {
     // Bytes: the structural words, the digits and ">" are ASCII, one byte each.
     Analyse a;
-    const char* const p = m_octets.constData() + l.valeur;
-    const qsizetype n = l.longueur;
     const bool ferme = n >= 6 && std::memcmp(p, "</BLOC", 6) == 0;
     if (!ferme && !(n >= 5 && std::memcmp(p, "<BLOC", 5) == 0))
         return a;

@@ -49,10 +49,14 @@ public:
     // whole: emptied, or its lines replaced, as reading a file does.
     void clear();
     void assign(const QStringList& lines);
-    void load(const QString& path);
     // Replaces the content by the lines of a file's bytes (cut as TextFile reads them), working
     // out where the blocks stand in the same pass, without decoding a line.
     void assignBytes(const QByteArray& bytes);
+    // The same with the bytes of the base's file (octetsFichier), each piece cut as soon as it is
+    // read. The base is left as it was when the file cannot be read.
+    void load(const QString& path);
+    // The bytes the base stands on: those of the file it was read from, or none.
+    const QByteArray& octetsLus() const { return m_octets; }
     // The file of the base: every line in the code page, ended by CR LF. The message naming
     // `pathForMessages` when a line has no bytes in the code page.
     QByteArray bytes(const QString& pathForMessages) const;
@@ -178,6 +182,11 @@ private:
     bool telQueLu() const;
     qsizetype taille(const Ligne& l) const;
     Analyse analyse(const Ligne& l) const;
+    static Analyse analyse(const char* octets, qsizetype longueur);
+    // The base emptied to stand on bytes about `taille` long, and each line cut from them, in
+    // order, `data` being the bytes read so far.
+    void commenceLecture(qsizetype taille);
+    void ajouteLue(const char* data, qsizetype debut, qsizetype longueur);
     // Takes lines out, counting the texts they leave unused; the texts are gathered again once
     // unused ones are the most, so that a base edited for long does not keep every old text.
     void retire(qsizetype index, qsizetype count);
@@ -223,3 +232,13 @@ private:
     mutable bool m_structureValid = false;
     mutable Numeros m_numeros;
 };
+
+inline void TListeBase::ajouteLue(const char* data, qsizetype debut, qsizetype longueur) {
+    // Written in place: a line made aside and copied in would be read back whole right after
+    // being written by halves, which the processor does slowly.
+    Ligne& l = m_lignes.emplace_back();
+    l.valeur = quint32(debut);
+    l.longueur = qint32(longueur);
+    if (longueur >= 5 && data[debut] == '<')
+        marque(lineCount() - 1, analyse(data + debut, longueur));
+}

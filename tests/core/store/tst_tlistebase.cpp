@@ -2,7 +2,9 @@
 #include "core/common/usererror.h"
 #include "core/store/tlistebase.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -403,6 +405,34 @@ private slots:
             base.assignBytes(lu);
             QCOMPARE(base.lines(), TextFile::decodeLines(lu, [](qsizetype, const QString&) {}));
         }
+    }
+
+    void loadReadsTheFileByPiecesOrLeavesTheBase() {
+        // A file of many pieces, a CR LF across each boundary between them somewhere: the
+        // base read from it is the one its bytes give, and its bytes are the file's.
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("base.loc"));
+        QByteArray octets;
+        for (int cle = 0; octets.size() < (1 << 20); ++cle)
+            octets += TListeBase::openingLine(cle % 10000).toLatin1() + "\r\nNom é" +
+                      QByteArray(cle % 97, 'x') + "\r\n" +
+                      TListeBase::closingLine(cle % 10000).toLatin1() + "\r\n";
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size());
+        fichier.close();
+        TListeBase lue;
+        lue.load(chemin);
+        TListeBase attendue;
+        attendue.assignBytes(octets);
+        QCOMPARE(lue.octetsLus(), octets);
+        QCOMPARE(lue.lines(), attendue.lines());
+        QCOMPARE(lue.blocs().size(), attendue.blocs().size());
+
+        TListeBase base = baseDe({0, 1});
+        base.allerA(1);
+        QVERIFY_THROWS_EXCEPTION(UserError, base.load(dossier.path()));
+        QCOMPARE(resume(base), QStringList({"0:N0", "1:N1"}));
+        QCOMPARE(base.courant(), 1);
     }
 
     void bytesRefuseATextWithoutItsByte() {
