@@ -6,7 +6,8 @@ bare and five times with the largest dossier, the two interleaved, and times eac
 the start of the process to the moment its main window is on the screen: "Tarvinel" for a
 bare launch, "Tarvinel - [dossier.loc]" once the dossier shows. The main window opens its
 dossier before it first appears, so the second title on screen means the dossier is shown.
-Prints each time, the medians and their ratio.
+Prints each time, the medians and their ratio; then the resident memory of the program at that
+moment, bare and with the dossier, against the dossier's bytes.
 
 Usage: xvfb-run -a -s "-noreset" python3 bench/lancement.py BUILD_DIR
 (-noreset: a server that resets when its last client leaves refuses the next launch meanwhile)
@@ -30,8 +31,18 @@ def visible(titre):
     return sortie.returncode == 0 and "IsViewable" in sortie.stdout
 
 
+def memoire_residente(pid):
+    """The resident memory of a process, in bytes, as the system counts it."""
+    with open(f"/proc/{pid}/status") as status:
+        for ligne in status:
+            if ligne.startswith("VmRSS:"):
+                return int(ligne.split()[1]) * 1024
+    return 0
+
+
 def lancement(programme, arguments, titre, repertoire):
-    """Seconds from the start of the program to its window titled `titre` on screen."""
+    """Seconds from the start of the program to its window titled `titre` on screen, and the
+    program's resident memory then."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=repertoire)
     erreurs = tempfile.TemporaryFile()
     debut = time.perf_counter()
@@ -46,7 +57,7 @@ def lancement(programme, arguments, titre, repertoire):
             if time.perf_counter() - debut > DELAI:
                 sys.exit(f"« {titre} » ne s'est pas montré en {DELAI:.0f} s")
             time.sleep(0.002)
-        return time.perf_counter() - debut
+        return time.perf_counter() - debut, memoire_residente(processus.pid)
     finally:
         processus.send_signal(signal.SIGTERM)
         processus.wait()
@@ -69,16 +80,25 @@ def main():
         # A first launch of each, untimed, so that both start with the system's caches warm.
         lancement(programme, [], "Tarvinel", nu)
         lancement(programme, [loc], titre, avec)
-        nus, avecs = [], []
+        octets = sum(os.path.getsize(os.path.join(dossiers, f)) for f in os.listdir(dossiers))
+        nus, avecs, memoires_nu, memoires_avec = [], [], [], []
         for _ in range(REPETITIONS):
-            nus.append(lancement(programme, [], "Tarvinel", nu))
-            avecs.append(lancement(programme, [loc], titre, avec))
+            temps, memoire = lancement(programme, [], "Tarvinel", nu)
+            nus.append(temps)
+            memoires_nu.append(memoire)
+            temps, memoire = lancement(programme, [loc], titre, avec)
+            avecs.append(temps)
+            memoires_avec.append(memoire)
     print("Launch, black box (process start to its window on screen), ms:")
     print("  bare:                 " + " ".join(f"{t * 1e3:7.1f}" for t in nus))
     print("  with maximal dossier: " + " ".join(f"{t * 1e3:7.1f}" for t in avecs))
     mnu, mavec = statistics.median(nus), statistics.median(avecs)
     print(f"  medians: bare {mnu * 1e3:.1f} ms, with the dossier {mavec * 1e3:.1f} ms, "
           f"ratio {mavec / mnu:.2f} x")
+    rnu, ravec = statistics.median(memoires_nu), statistics.median(memoires_avec)
+    print(f"Resident memory of the program on screen (median): bare {rnu / 1e6:.1f} MB, with the "
+          f"dossier ({octets / 1e6:.1f} MB) {ravec / 1e6:.1f} MB: {ravec / octets:.2f} x its "
+          f"bytes, {(ravec - rnu) / octets:.2f} x more than bare")
 
 
 if __name__ == "__main__":
