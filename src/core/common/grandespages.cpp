@@ -1,57 +1,48 @@
 #include "core/common/grandespages.h"
 
-#include <QArrayData>
-
 #include <cstdlib>
+#include <new>
 #include <sys/mman.h>
 #include <type_traits>
 
 namespace GrandesPages {
 
-namespace {
-
-std::size_t pagesEntieres(std::size_t octets) {
-    return (octets + Seuil - 1) / Seuil * Seuil;
-}
-
-} // namespace
-
-void* alloue(std::size_t octets) {
-    void* bloc = nullptr;
-    if (octets < Seuil) {
-        bloc = std::malloc(octets == 0 ? 1 : octets);
-        if (bloc == nullptr)
-            throw std::bad_alloc();
-        return bloc;
-    }
+void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
+           qsizetype enPlus) {
+    // Qt's own layout: the header, then the elements from the first place after it on their
+    // alignment.
+    static_assert(std::is_trivially_destructible_v<QArrayData>);
+    const std::size_t debutElements = (sizeof(QArrayData) + std::size_t(alignement) - 1) /
+                                      std::size_t(alignement) * std::size_t(alignement);
+    const std::size_t octets =
+        debutElements + std::size_t(capacite) * std::size_t(taille) + std::size_t(enPlus);
+    if (octets < Seuil)
+        return nullptr;
     // Whole huge pages, each wholly the block's: the advice touches no other allocation.
-    const std::size_t taille = pagesEntieres(octets);
-    if (::posix_memalign(&bloc, Seuil, taille) != 0)
+    const std::size_t pages = (octets + Seuil - 1) / Seuil * Seuil;
+    void* memoire = nullptr;
+    if (::posix_memalign(&memoire, Seuil, pages) != 0)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    ::madvise(bloc, taille, MADV_HUGEPAGE);
+    ::madvise(memoire, pages, MADV_HUGEPAGE);
 #endif
-    return bloc;
-}
-
-void libere(void* bloc) noexcept {
-    std::free(bloc);
+    entete = ::new (memoire) QArrayData;
+    entete->ref_.storeRelaxed(1);
+    entete->flags = QArrayData::ArrayOptionDefault;
+    entete->alloc = qsizetype((pages - debutElements - std::size_t(enPlus)) / std::size_t(taille));
+    void* const debut = static_cast<char*>(memoire) + debutElements;
+    Q_ASSERT(debut == QTypedArrayData<char>::dataStart(entete, alignement));
+    return debut;
 }
 
 QByteArray octets(qsizetype taille) {
-    // A QByteArray's block is its header, then its bytes and the zero that ends them, allocated
-    // by malloc and freed by free(): the same block, taken from alloue, is one of its own.
+    // A QByteArray keeps a byte after its own for the zero that ends them.
     using Donnees = QTypedArrayData<char>;
-    static_assert(std::is_trivially_destructible_v<QArrayData>);
-    const std::size_t avecEntete = sizeof(QArrayData) + std::size_t(taille) + 1;
-    if (avecEntete < Seuil)
+    QArrayData* entete = nullptr;
+    auto* debut =
+        static_cast<char*>(bloc(entete, taille, 1, qsizetype(alignof(Donnees::AlignmentDummy)), 1));
+    if (debut == nullptr)
         return QByteArray(taille, Qt::Uninitialized);
-    auto* entete = ::new (alloue(avecEntete)) QArrayData;
-    char* const debut = Donnees::dataStart(entete, alignof(QArrayData));
-    entete->ref_.storeRelaxed(1);
-    entete->flags = QArrayData::ArrayOptionDefault;
-    entete->alloc =
-        qsizetype(pagesEntieres(avecEntete)) - (debut - reinterpret_cast<char*>(entete)) - 1;
     debut[taille] = '\0';
     return QByteArray(QByteArray::DataPointer(static_cast<Donnees*>(entete), debut, taille));
 }

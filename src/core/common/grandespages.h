@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QArrayData>
 #include <QByteArray>
+#include <QList>
 
 #include <cstddef>
-#include <new>
-#include <utility>
 
 // The large buffers of an open dossier (the bytes of a base's file, the index of its lines) are
 // filled right after they are allocated, and each page the system hands out for the first time
@@ -15,36 +15,31 @@ namespace GrandesPages {
 // From this size on, a buffer is placed on huge pages.
 constexpr std::size_t Seuil = std::size_t(2) << 20;
 
-// Memory for `octets` bytes, freed by libere, which is free(). Past Seuil the block starts on a
-// huge page, takes whole ones, and the system is asked to back it with huge pages.
-void* alloue(std::size_t octets);
-void libere(void* bloc) noexcept;
+// The block of a Qt array (a QByteArray, a QList) of room for `capacite` elements of `taille`
+// bytes, `enPlus` bytes more after them, its header set up for an array still empty: allocated
+// as Qt does it, by malloc, to be freed by free(), but past Seuil starting on a huge page, taking
+// whole ones, and the system asked to back them with huge pages. Gives the place of the first
+// element, or none when the block is small: Qt then allocates it itself.
+void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
+           qsizetype enPlus);
 
 // An array of `taille` bytes, left as they are (to be filled at once), on huge pages when it is
 // large; an ordinary QByteArray for whoever holds it.
 QByteArray octets(qsizetype taille);
 
-// The allocator of a std::vector of plain values on huge pages. Growing such a vector does not
-// set its new elements to zero: they are written before being read.
-template <typename T> struct Allocateur {
-    using value_type = T;
-
-    Allocateur() = default;
-    template <typename U> explicit Allocateur(const Allocateur<U>&) noexcept {}
-
-    T* allocate(std::size_t n) {
-        if (n > std::size_t(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T*>(alloue(n * sizeof(T)));
+// An empty list with room for `capacite` plain values, on huge pages when it is large: appending
+// up to that many never moves it.
+template <typename T> QList<T> liste(qsizetype capacite) {
+    using Donnees = QTypedArrayData<T>;
+    QArrayData* entete = nullptr;
+    void* debut = bloc(entete, capacite, qsizetype(sizeof(T)),
+                       qsizetype(alignof(typename Donnees::AlignmentDummy)), 0);
+    if (debut == nullptr) {
+        QList<T> liste;
+        liste.reserve(capacite);
+        return liste;
     }
-    void deallocate(T* p, std::size_t) noexcept { libere(p); }
-    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
-        if constexpr (sizeof...(Args) == 0)
-            ::new (static_cast<void*>(p)) U;
-        else
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <typename U> bool operator==(const Allocateur<U>&) const noexcept { return true; }
-};
+    return QList<T>(QArrayDataPointer<T>(static_cast<Donnees*>(entete), static_cast<T*>(debut), 0));
+}
 
 } // namespace GrandesPages

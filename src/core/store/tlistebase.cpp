@@ -2,6 +2,7 @@
 
 #include "core/common/conversions.h"
 #include "core/common/cp1252.h"
+#include "core/common/grandespages.h"
 #include "core/common/textfile.h"
 #include "core/common/usererror.h"
 #include "core/store/decoupage.h"
@@ -40,9 +41,9 @@ void TListeBase::clear() {
 
 void TListeBase::assign(const QStringList& lines) {
     clear();
-    m_lignes.reserve(size_t(lines.size()));
+    m_lignes.reserve(lines.size());
     for (const QString& l : lines)
-        m_lignes.push_back(nouvelle(l));
+        m_lignes.append(nouvelle(l));
 }
 
 QStringList TListeBase::lines() const {
@@ -83,7 +84,7 @@ void TListeBase::commenceLecture(qsizetype taille) {
     m_structure = Structure();
     // Room for lines of 16 bytes on average, more than the lines of a base take: the index never
     // grows while it is filled, and the room left over is never touched.
-    m_lignes.reserve(size_t(taille / 16 + 1));
+    m_lignes = GrandesPages::liste<Ligne>(taille / 16 + 1);
 }
 
 void TListeBase::assignBytes(const QByteArray& bytes) {
@@ -222,7 +223,7 @@ TListeBase::Analyse TListeBase::analyse(const char* p, qsizetype n) {
 void TListeBase::retire(qsizetype index, qsizetype count) {
     for (qsizetype i = index; i < index + count; ++i)
         oublie(m_lignes[i]);
-    m_lignes.erase(m_lignes.begin() + index, m_lignes.begin() + index + count);
+    m_lignes.remove(index, count);
 }
 
 void TListeBase::oublie(const Ligne& l) {
@@ -364,23 +365,23 @@ bool TListeBase::store(int key, const QStringList& body, Place place) {
     const qsizetype at = find(key);
     if (at >= 0)
         retireBloc(at);
-    std::vector<Ligne> block;
-    block.reserve(size_t(body.size()) + 2);
-    block.push_back(nouvelle(openingLine(key)));
+    QList<Ligne> block;
+    block.reserve(body.size() + 2);
+    block.append(nouvelle(openingLine(key)));
     for (const QString& l : body)
-        block.push_back(nouvelle(l));
-    block.push_back(nouvelle(closingLine(key)));
+        block.append(nouvelle(l));
+    block.append(nouvelle(closingLine(key)));
     if (at < 0 || at >= lineCount() || place == Place::EnFin) {
         // No reserve of the exact size here: the list must grow by steps, or a run of blocks
         // added one after the other (an import) would copy the whole base at each one.
         const qsizetype ouverture = lineCount();
-        m_lignes.insert(m_lignes.end(), block.begin(), block.end());
+        m_lignes.append(block);
         // A block added after the others, none of its body lines structural, leaves the rest
         // where it was: its two lines are marked instead of working the whole structure out
         // again, so that a run of new blocks (an import) stays one pass.
         if (m_structureValid) {
             marque(ouverture, analyse(m_lignes[ouverture]));
-            marque(lineCount() - 1, analyse(m_lignes.back()));
+            marque(lineCount() - 1, analyse(m_lignes.constLast()));
             noteNumero(ouverture);
         } else {
             m_numeros.valide = false;
@@ -388,9 +389,10 @@ bool TListeBase::store(int key, const QStringList& body, Place place) {
         ramasse();
         return true;
     }
-    m_lignes.insert(m_lignes.begin() + at, block.begin(), block.end());
+    m_lignes.insert(at, block.size(), Ligne{});
+    std::copy(block.begin(), block.end(), m_lignes.begin() + at);
     if (m_structureValid)
-        inscritBloc(at, qsizetype(block.size()), key);
+        inscritBloc(at, block.size(), key);
     ramasse();
     return false;
 }
@@ -648,15 +650,15 @@ bool TListeBase::verif() {
         throw UserError(QStringLiteral("Le fichier contient plus de %1 fiches").arg(MaxBlocs));
     std::stable_sort(starts.begin(), starts.end(),
                      [](const Start& a, const Start& b) { return a.key < b.key; });
-    Lignes rebuilt;
-    rebuilt.reserve(m_lignes.size() + size_t(starts.size()));
+    QList<Ligne> rebuilt;
+    rebuilt.reserve(m_lignes.size() + starts.size());
     for (int newKey = 0; newKey < starts.size(); ++newKey) {
         const qsizetype first = starts[newKey].index;
-        rebuilt.push_back(structurale(newKey, true));
+        rebuilt.append(structurale(newKey, true));
         const qsizetype fin = etendue(first).finContenu;
         for (qsizetype i = first + 1; i < fin; ++i)
-            rebuilt.push_back(m_lignes[i]);
-        rebuilt.push_back(structurale(newKey, false));
+            rebuilt.append(m_lignes[i]);
+        rebuilt.append(structurale(newKey, false));
     }
     m_lignes = std::move(rebuilt);
     invalidate();

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/common/grandespages.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
 // A tagged line read from a block: "MEMO", "DATA", "QUIT"... and its value (cut to 255).
 struct TLigneTag {
@@ -42,8 +39,8 @@ public:
     static QByteArray octetsFichier(const QString& path);
 
     // The line list.
-    qsizetype lineCount() const { return qsizetype(m_lignes.size()); }
-    QString line(qsizetype i) const { return texte(m_lignes.at(size_t(i))); }
+    qsizetype lineCount() const { return m_lignes.size(); }
+    QString line(qsizetype i) const { return texte(m_lignes.at(i)); }
     QStringList lines() const;
     // A base changes only through whole blocks (store and the maintenance below) or as a
     // whole: emptied, or its lines replaced, as reading a file does.
@@ -220,11 +217,9 @@ private:
     };
     Etendue etendue(qsizetype index) const;
 
-    // The index of the lines, as large as the file is long: on huge pages.
-    using Lignes = std::vector<Ligne, GrandesPages::Allocateur<Ligne>>;
-
     QByteArray m_octets;
-    Lignes m_lignes;
+    // The index of the lines, as large as the file is long: on huge pages when read from it.
+    QList<Ligne> m_lignes;
     QStringList m_textes;
     qsizetype m_textesOublies = 0;
     int m_courant = 0;
