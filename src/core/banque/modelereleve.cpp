@@ -1,5 +1,6 @@
 #include "core/banque/modelereleve.h"
 
+#include "core/common/conversions.h"
 #include "core/documents/mois.h"
 
 namespace {
@@ -58,7 +59,7 @@ QVariant TModeleReleve::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case Date:
-        return o.date.toString(QStringLiteral("dd/MM/yyyy"));
+        return DateToStr(o.date);
     case Libelle:
         return o.libelle;
     case Montant:

@@ -3,6 +3,7 @@
 #include "core/app/tfiche.h"
 #include "core/banque/operationsfaites.h"
 #include "core/banque/rapprochement.h"
+#include "core/common/conversions.h"
 #include "core/common/usererror.h"
 #include "core/documents/cartetiers.h"
 #include "core/documents/lignesloyer.h"
@@ -123,7 +124,7 @@ TTableau TBilanReleve::tableau() const {
                 QStringLiteral("Résultat")};
     t.colonnesNombres = {2};
     const auto ligne = [](const TQuittanceReleve& q, const QString& resultat) {
-        return QStringList{q.operation.date.toString(QStringLiteral("dd/MM/yyyy")),
+        return QStringList{DateToStr(q.operation.date),
                            q.operation.libelle,
                            TexteCentimes(q.operation.centimes),
                            q.locataire,

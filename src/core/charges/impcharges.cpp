@@ -21,7 +21,7 @@ QString euros(double valeur) {
 }
 
 QString date(const QDate& jour) {
-    return jour.toString(QStringLiteral("dd/MM/yyyy"));
+    return DateToStr(jour);
 }
 
 // The title, the addressee at the right and the lines under the owner's header; gives the

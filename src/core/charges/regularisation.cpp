@@ -14,7 +14,7 @@
 namespace {
 
 QDate dateDe(const QString& texte) {
-    return QDate::fromString(texte.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return DateDeTexte(texte.trimmed());
 }
 
 QString montant(double valeur) {
@@ -126,10 +126,9 @@ TTableau Tableau(const QList<TRegularisation>& regularisations) {
                 QStringLiteral("Quote-part"),   QStringLiteral("Provisions"),
                 QStringLiteral("Solde")};
     t.colonnesNombres = {4, 5, 6, 7, 8};
-    const QString format = QStringLiteral("dd/MM/yyyy");
     for (const TRegularisation& r : regularisations)
         t.lignes.append({r.locataire, r.nom, r.lot,
-                         r.du.toString(format) + QStringLiteral(" au ") + r.au.toString(format),
+                         DateToStr(r.du) + QStringLiteral(" au ") + DateToStr(r.au),
                          QString::number(r.jours()),
                          r.chargesSaisies ? montant(r.total()) : QStringLiteral("Non saisies"),
                          montant(r.quotePart()), montant(r.provisions), montant(r.solde())});

@@ -36,7 +36,7 @@ double TSoldeToutCompte::solde() const {
 }
 
 QString TSoldeToutCompte::phraseDelai() const {
-    const QString jour = echeance().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString jour = DateToStr(echeance());
     return etatsConformes
                ? QStringLiteral("L'état des lieux de sortie étant conforme à l'état des lieux "
                                 "d'entrée, le dépôt de garantie est restitué dans un délai d'un "
@@ -64,7 +64,7 @@ TSoldeToutCompte Calcule(const TFiche& fiche, const QString& numero, const QDate
     const auto champ = [&](int ligne) { return locataires.champ(ouverture, ligne).trimmed(); };
     s.nom = champ(L::NomSoc);
     s.adresse = Regularisation::adresse(locataires, ouverture);
-    s.sortie = QDate::fromString(champ(L::Sorti), QStringLiteral("dd/MM/yyyy"));
+    s.sortie = DateDeTexte(champ(L::Sorti));
     if (!s.sortie.isValid())
         s.sortie = jour;
     s.caution = valeur(champ(L::Caution));

@@ -267,8 +267,52 @@ QString FloatToStr(double value) {
     return result;
 }
 
+namespace {
+
+const QString FormatJourMoisAn = QStringLiteral("dd/MM/yyyy");
+
+// Years of four digits, the dates of every record, are written and read here digit by digit;
+// the others as Qt writes and reads them.
+bool anneeAQuatreChiffres(int annee) {
+    return annee >= 1000 && annee <= 9999;
+}
+
+} // namespace
+
 QString DateToStr(const QDate& date) {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid() || !anneeAQuatreChiffres(date.year()))
+        return date.toString(FormatJourMoisAn);
+    const int nombres[3] = {date.day(), date.month(), date.year()};
+    QString texte(10, u'/');
+    QChar* c = texte.data();
+    for (int i = 0; i < 3; ++i) {
+        const int chiffres = i == 2 ? 4 : 2;
+        for (int n = nombres[i], k = chiffres - 1; k >= 0; --k, n /= 10)
+            c[k] = QChar(u'0' + n % 10);
+        c += chiffres + 1;
+    }
+    return texte;
+}
+
+QDate DateDeTexte(const QString& text) {
+    const auto nombre = [&text](qsizetype debut, qsizetype chiffres) {
+        int n = 0;
+        for (qsizetype i = debut; i < debut + chiffres; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (text.size() == 10 && text[2] == u'/' && text[5] == u'/') {
+        const int jour = nombre(0, 2);
+        const int mois = nombre(3, 2);
+        const int annee = nombre(6, 4);
+        if (jour >= 0 && mois >= 0 && anneeAQuatreChiffres(annee))
+            return QDate(annee, mois, jour);
+    }
+    return QDate::fromString(text, FormatJourMoisAn);
 }
 
 namespace {

@@ -22,6 +22,9 @@ QString FormatFloat(const QString& format, double value);
 QString FloatToStr(double value);
 
 QString DateToStr(const QDate& date);
+// The date of a text as DateToStr writes it, "dd/mm/yyyy" and nothing around it; an invalid date
+// for any other text.
+QDate DateDeTexte(const QString& text);
 
 // The value a 6-byte real would hold (40-bit mantissa, about 12 significant digits), given
 // back as the shortest decimal that the 6-byte real reads as the same value.

@@ -81,7 +81,7 @@ std::optional<TDocumentLu> LitDocument(const TDescriptionDocument& description,
     };
     TDocumentLu document;
     document.numero = champ(C::Numero);
-    const QDate date = QDate::fromString(champ(C::Date), QStringLiteral("dd/MM/yyyy"));
+    const QDate date = DateDeTexte(champ(C::Date));
     document.date = date.isValid() ? date : dateParDefaut;
     document.tiers = champ(description.champTiers);
     document.adresse1 = champ(C::Adresse1);

@@ -14,8 +14,6 @@ namespace {
 
 using C = ChampDocument;
 
-const QString FormatDate = QStringLiteral("dd/MM/yyyy");
-
 bool estDate(ChampDocument champ) {
     return champ == C::Date || champ == C::Du || champ == C::Au;
 }
@@ -37,7 +35,7 @@ TParametresCalcul TPageDocument::parametres(const TContextePage& contexte) {
 }
 
 QDate TPageDocument::date(ChampDocument champ) const {
-    return QDate::fromString(this->champ(champ), FormatDate);
+    return DateDeTexte(this->champ(champ));
 }
 
 QStringList TPageDocument::liste(ChampDocument champ) const {

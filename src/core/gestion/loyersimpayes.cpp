@@ -1,4 +1,5 @@
 #include "core/gestion/loyersimpayes.h"
+#include "core/common/conversions.h"
 
 #include "core/documents/descriptiondocument.h"
 #include "core/gestion/moisquittances.h"
@@ -34,7 +35,7 @@ QHash<QString, QSet<int>> moisQuittances(const TListeBase& quittances) {
 
 // A date of the card as year * 100 + month; 0 when the field holds none.
 int moisDe(const QString& date) {
-    const QDate d = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
+    const QDate d = DateDeTexte(date);
     return d.isValid() ? d.year() * 100 + d.month() : 0;
 }
 

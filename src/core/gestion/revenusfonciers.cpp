@@ -129,8 +129,7 @@ TTableau RevenusFonciers(TFiche& fiche, int annee) {
     Montants total{};
     for (const TListeBase::Position& bloc : quittances.blocs()) {
         const TBlocLu lu = quittances.read(bloc.cle, d.ligne(C::Valide), d.ligne(C::Valide) + 1);
-        const QDate date =
-            QDate::fromString(lu.champs.value(d.ligne(C::Date) - 1), QStringLiteral("dd/MM/yyyy"));
+        const QDate date = DateDeTexte(lu.champs.value(d.ligne(C::Date) - 1));
         if (lu.champs.value(d.ligne(C::Valide) - 1) != QLatin1String("Y") || date.year() != annee)
             continue;
         const Montants m = montantsQuittance(lu, d.tagLigne);

@@ -40,7 +40,7 @@ QString texteHeure(const QTime& heure) {
 }
 
 QString texteDate(const QDate& date) {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    return DateToStr(date);
 }
 
 void ajuste(Champ champ, int pas, QString& heure, QString& date) {

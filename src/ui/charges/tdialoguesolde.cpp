@@ -48,8 +48,7 @@ TDialogueSolde::TDialogueSolde(TFiche& fiche, const TSoldeToutCompte& solde, QWi
     setWindowTitle(QStringLiteral("Solde de tout compte"));
     auto* formulaire = new QFormLayout;
     valeur(formulaire, QStringLiteral("Locataire"), solde.locataire + u' ' + solde.nom, this);
-    valeur(formulaire, QStringLiteral("Date de sortie"),
-           solde.sortie.toString(QStringLiteral("dd/MM/yyyy")), this);
+    valeur(formulaire, QStringLiteral("Date de sortie"), DateToStr(solde.sortie), this);
     valeur(formulaire, QStringLiteral("Dépôt de garantie reçu"), euros(solde.caution), this);
     valeur(formulaire, QStringLiteral("Loyers impayés"),
            solde.moisImpayes.isEmpty() ? QStringLiteral("Aucun")
@@ -125,7 +124,7 @@ void TDialogueSolde::recalcule() {
     m_resultat->setText((s.solde() >= 0 ? QStringLiteral("À restituer au locataire : ")
                                         : QStringLiteral("À réclamer au locataire : ")) +
                         euros(qAbs(s.solde())) + QStringLiteral("\nRestitution au plus tard le ") +
-                        s.echeance().toString(QStringLiteral("dd/MM/yyyy")));
+                        DateToStr(s.echeance()));
 }
 
 void TDialogueSolde::Imprime() {

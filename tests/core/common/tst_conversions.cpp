@@ -100,6 +100,23 @@ private slots:
         }
     }
 
+    // The record dates are written and read without Qt's date parser, and must give exactly
+    // what it gives: every day of a few centuries, and texts near the shape.
+    void dateTextsAsQtDoes() {
+        const QString format = QStringLiteral("dd/MM/yyyy");
+        for (QDate d(1, 1, 1); d.year() < 12000;
+             d = d.addDays(d.year() > 1900 && d.year() < 2200 ? 1 : 97)) {
+            QCOMPARE(DateToStr(d), d.toString(format));
+            QCOMPARE(DateDeTexte(DateToStr(d)), QDate::fromString(DateToStr(d), format));
+        }
+        QCOMPARE(DateToStr(QDate()), QString());
+        for (const char* texte :
+             {"29/02/2024", "29/02/2100", "31/04/2026", "00/01/2026", "01/00/2026", "01/13/2026",
+              "7/03/2026", "07/3/2026", " 07/03/2026", "07/03/2026 ", "07-03-2026", "07/03/0999",
+              "07/03/26", "0a/03/2026", "07/03/+026", "07/03/-026", "", "  /  /    "})
+            QCOMPARE(DateDeTexte(QString::fromUtf8(texte)),
+                     QDate::fromString(QString::fromUtf8(texte), format));
+    }
     void formatFloat_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<double>("value");
