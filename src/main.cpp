@@ -1,9 +1,11 @@
 #include "cli/lignecommande.h"
+#include "core/app/lecturedossier.h"
 #include "ui/common/icones.h"
 #include "ui/shell/tmainform.h"
 #include "ui/shell/tsplash.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -40,6 +42,11 @@ int main(int argc, char* argv[]) {
         return LigneCommande::execute(QApplication::arguments().mid(1), erreurs, erreurs);
     }
 
+    // The dossier's files are read while the window is being built.
+    std::unique_ptr<LectureAvance> lecture;
+    if (!demande.dossier.isEmpty())
+        lecture = std::make_unique<LectureAvance>(QFileInfo(demande.dossier).absoluteFilePath());
+
     auto* splash = new TSplash;
     splash->show();
     splash->repaint();
@@ -55,7 +62,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&traduction);
 
     TMainForm mainForm;
-    mainForm.setDossierDemarrage(demande.dossier);
+    mainForm.setDossierDemarrage(demande.dossier, std::move(lecture));
     mainForm.show();
     // The journal and arrival/departure windows are created here, after the main window.
 

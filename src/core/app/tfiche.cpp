@@ -1,6 +1,7 @@
 #include "core/app/tfiche.h"
 
 #include "core/app/descriptionbase.h"
+#include "core/app/lecturedossier.h"
 #include "core/app/pages.h"
 #include "core/app/sauvegardes.h"
 #include "core/app/testselection.h"
@@ -13,37 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// A file of a dossier as opening reads it: its base, repaired aside when it needs it, and what
-// the file was when read.
-struct TFichierLu {
-    TListeBase liste;
-    SignatureFichier signature;
-    bool repare = false;
-};
-
-TFichierLu litFichier(const QString& fichier) {
-    TFichierLu lu;
-    // Only a file that is truly absent is an empty list: anything else there that cannot be
-    // read stops the opening with its message.
-    if (!TextFile::absent(fichier)) {
-        lu.signature = SignatureFichier::etat(fichier);
-        lu.liste.load(fichier);
-        lu.signature.octets = lu.liste.octetsLus();
-    }
-    if (lu.liste.countBlocks() > TListeBase::MaxBlocs)
-        throw UserError(
-            QStringLiteral("Le fichier %1 contient plus de %2 fiches : il ne peut pas être ouvert")
-                .arg(QDir::toNativeSeparators(fichier))
-                .arg(TListeBase::MaxBlocs));
-    lu.repare = lu.liste.verif();
-    lu.repare = lu.liste.doublons() || lu.repare;
-    return lu;
-}
-
-} // namespace
 
 TFiche::TFiche(QObject* parent) : QObject(parent) {
     m_contexte.tauxTVA = [this] {
@@ -74,6 +44,10 @@ void TFiche::appliqueListe(ListeValeurs liste) {
 }
 
 TFiche::~TFiche() = default;
+
+void TFiche::setLectureAvance(std::unique_ptr<LectureAvance> lecture) {
+    m_lectureAvance = std::move(lecture);
+}
 
 TPageEnregistrement* TFiche::pageFiche(Base b) const {
     return dynamic_cast<TPageEnregistrement*>(page(b));
@@ -182,13 +156,17 @@ void TFiche::Charge(const QString& path, bool lectureSeule) {
     // aside, and the open dossier is replaced only once all of that succeeded. A missing file gives
     // an empty base: nothing of the dossier open before can leak into this one. A save that stopped
     // part-way is finished or undone first.
+    // Files read ahead serve this opening only, and only those still as they were read.
+    const std::unique_ptr<LectureAvance> avance = std::move(m_lectureAvance);
     if (!lectureSeule)
         RepareDossier(path);
     const std::array<QString, NbFichiers> fichiers =
         cheminsDossier(TextFile::exists(path) ? path : QString());
     std::array<TFichierLu, NbFichiers> lus;
-    for (int f = 0; f < NbFichiers; ++f)
-        lus[f] = litFichier(fichiers[f]);
+    for (int f = 0; f < NbFichiers; ++f) {
+        std::optional<TFichierLu> pret = avance ? avance->prends(f, fichiers[f]) : std::nullopt;
+        lus[f] = pret ? std::move(*pret) : LitFichierDossier(fichiers[f]);
+    }
 
     bool modifie = false;
     for (int f = 0; f < NbFichiers; ++f) {

@@ -22,6 +22,7 @@
 // The record window without its widgets: it owns the seven bases of the open dossier, their
 // pages, its extra files and the dossier-wide state, and loads and saves the dossier's files.
 class AtomicFileSet;
+class LectureAvance;
 class TPageDocument;
 
 class TFiche : public QObject {
@@ -109,6 +110,9 @@ public:
     // Opens the dossier; `lectureSeule` when another program holds it: a save that stopped
     // part-way is then left to that program, and the dossier is never written over.
     void Charge(const QString& path, bool lectureSeule = false);
+    // The files of a dossier being read ahead, for the next Charge to take those that did not
+    // change since; none drops them.
+    void setLectureAvance(std::unique_ptr<LectureAvance> lecture);
     // Writes the files of the dossier (the seven bases, then the extra files) as one set; the files
     // it replaces are kept as a dated copy. A dossier opened read-only is never written over: only
     // saved under another name.
@@ -222,4 +226,5 @@ private:
     bool m_dossierModifie = false;
     bool m_lectureSeule = false;
     std::array<SignatureFichier, NbFichiers> m_signatures{};
+    std::unique_ptr<LectureAvance> m_lectureAvance;
 };

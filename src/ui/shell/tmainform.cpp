@@ -2,6 +2,7 @@
 
 #include "core/app/aide.h"
 #include "core/app/cheminsdossier.h"
+#include "core/app/lecturedossier.h"
 #include "core/app/sauvegardes.h"
 #include "core/app/tfiche.h"
 #include "core/app/verrou.h"
@@ -81,6 +82,11 @@ void TMainForm::showEvent(QShowEvent* evenement) {
     premiereApparition();
 }
 
+void TMainForm::setDossierDemarrage(const QString& chemin, std::unique_ptr<LectureAvance> lecture) {
+    m_dossierDemarrage = chemin;
+    m_fiche->setLectureAvance(std::move(lecture));
+}
+
 void TMainForm::premiereApparition() {
     m_startDir = QDir::currentPath();
     if (const QScreen* ecran = screen())
@@ -95,6 +101,7 @@ void TMainForm::premiereApparition() {
     action(Action::OuvrirAutomatiquement)->setChecked(ini.autoOuvrir);
     if (!m_dossierDemarrage.isEmpty()) {
         ouvreDossier(QFileInfo(m_dossierDemarrage).absoluteFilePath());
+        m_fiche->setLectureAvance(nullptr);
         return;
     }
     if (!ini.autoOuvrir)

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class LectureAvance;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -43,8 +44,8 @@ public:
     bool Enregistrer();
     bool EnregistrerSous();
     // The dossier named on the command line: the first showing opens it, in place of the
-    // dossier of the auto-open setting.
-    void setDossierDemarrage(const QString& chemin) { m_dossierDemarrage = chemin; }
+    // dossier of the auto-open setting, taking its files as `lecture` read them ahead.
+    void setDossierDemarrage(const QString& chemin, std::unique_ptr<LectureAvance> lecture = {});
     // Puts one of the dated copies of the open dossier back in its place, after asking.
     void RestaurerSauvegarde();
 

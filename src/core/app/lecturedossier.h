@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/common/signaturefichier.h"
+#include "core/store/bases.h"
+#include "core/store/tlistebase.h"
+
+#include <QString>
+
+#include <array>
+#include <future>
+#include <optional>
+
+// A file of a dossier as opening reads it: its base, repaired aside when it needs it, and what
+// the file was when read. An absent file is an empty base; a file that cannot be read stops the
+// opening with its message.
+struct TFichierLu {
+    TListeBase liste;
+    SignatureFichier signature;
+    bool repare = false;
+};
+TFichierLu LitFichierDossier(const QString& fichier);
+
+// The files of a dossier read ahead on a thread of their own, from the moment the program knows
+// which dossier it opens, while its window is still being built. The opening then takes each
+// file that is still on disk as it was read, and reads again any other.
+class LectureAvance {
+public:
+    // Starts reading the files of the dossier whose main file is `chemin`, a full path; nothing
+    // when it is no dossier, or when a save of it stopped part-way: opening repairs that first,
+    // and reads the files after.
+    explicit LectureAvance(const QString& chemin);
+    // Waits for the reading to end.
+    ~LectureAvance();
+    LectureAvance(const LectureAvance&) = delete;
+    LectureAvance& operator=(const LectureAvance&) = delete;
+
+    // File `fichier` (of rank `rang` in the dossier) as read ahead, when it is still what is on
+    // disk; none when it was not read, could not be, or changed since.
+    std::optional<TFichierLu> prends(int rang, const QString& fichier);
+
+private:
+    using Lus = std::array<std::optional<TFichierLu>, NbFichiers>;
+    std::array<QString, NbFichiers> m_fichiers;
+    std::future<Lus> m_lecture;
+    std::optional<Lus> m_lus;
+};
