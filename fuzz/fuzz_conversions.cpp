@@ -1,6 +1,7 @@
 // The number and date conversions, on any text and any double: a text that does not convert is
 // refused with the program's message, never anything else; what converts reads back through its
-// own text; a picture rounds to its decimals and no further; the 6-byte real is a fixed point.
+// own text; a record's date reads and writes as Qt's own date texts do; a picture rounds to its
+// decimals and no further; the 6-byte real is a fixed point.
 //
 // The input is the text (UTF-8); its first eight bytes are a double as well.
 
@@ -39,6 +40,11 @@ void entiers(const QString& texte) {
 }
 
 void dates(const QString& texte) {
+    // A record's date is read as Qt reads "dd/MM/yyyy", and written as Qt writes it.
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    const QDate lue = DateDeTexte(texte);
+    EXIGE(lue == QDate::fromString(texte, format), texte);
+    EXIGE(DateToStr(lue) == lue.toString(format), texte);
     const std::optional<QDate> date = converti<QDate>([&] { return StrToDate(texte); });
     if (!date)
         return;
