@@ -18,18 +18,19 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
         debutElements + std::size_t(capacite) * std::size_t(taille) + std::size_t(enPlus);
     if (octets < Seuil)
         return nullptr;
-    // Whole huge pages, each wholly the block's: the advice touches no other allocation.
-    const std::size_t pages = (octets + Seuil - 1) / Seuil * Seuil;
+    // Starting on a huge page; the huge pages the block fills whole are asked for, each wholly
+    // the block's, so that the advice touches no other allocation. The rest, less than one, is
+    // left to ordinary pages: a huge page is cleared whole the first time it is touched.
     void* memoire = nullptr;
-    if (::posix_memalign(&memoire, Seuil, pages) != 0)
+    if (::posix_memalign(&memoire, Seuil, octets) != 0)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    ::madvise(memoire, pages, MADV_HUGEPAGE);
+    ::madvise(memoire, octets / Seuil * Seuil, MADV_HUGEPAGE);
 #endif
     entete = ::new (memoire) QArrayData;
     entete->ref_.storeRelaxed(1);
     entete->flags = QArrayData::ArrayOptionDefault;
-    entete->alloc = qsizetype((pages - debutElements - std::size_t(enPlus)) / std::size_t(taille));
+    entete->alloc = capacite;
     void* const debut = static_cast<char*>(memoire) + debutElements;
     Q_ASSERT(debut == QTypedArrayData<char>::dataStart(entete, alignement));
     return debut;

@@ -1,0 +1,65 @@
+#include "core/common/grandespages.h"
+
+#include <QTest>
+
+// The buffers of an open dossier are Qt arrays on blocks of huge pages: whoever holds them must
+// find ordinary arrays, on each side of the size from which the huge pages are used.
+class TestGrandesPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bytesAreAnOrdinaryArray_data() {
+        QTest::addColumn<qsizetype>("taille");
+        QTest::newRow("small") << qsizetype(1000);
+        QTest::newRow("just under the huge pages") << qsizetype(GrandesPages::Seuil - 100);
+        QTest::newRow("several huge pages and a part")
+            << qsizetype(3 * GrandesPages::Seuil + 12345);
+    }
+    void bytesAreAnOrdinaryArray() {
+        QFETCH(qsizetype, taille);
+        QByteArray octets = GrandesPages::octets(taille);
+        QCOMPARE(octets.size(), taille);
+        QVERIFY(octets.capacity() >= taille);
+        QCOMPARE(octets.constData()[taille], '\0');
+        for (qsizetype i = 0; i < taille; ++i)
+            octets.data()[i] = char('a' + i % 26);
+        const QByteArray partage = octets;
+        QCOMPARE(partage.constData(), octets.constData());
+        octets.append("fin");
+        QCOMPARE(octets.size(), taille + 3);
+        QCOMPARE(octets.constData()[taille + 3], '\0');
+        QVERIFY(octets.startsWith(partage));
+        QVERIFY(octets.endsWith("fin"));
+        QCOMPARE(partage.size(), taille);
+        QCOMPARE(partage.at(taille - 1), char('a' + (taille - 1) % 26));
+    }
+
+    void listKeepsItsPlaceUpToItsRoom_data() {
+        QTest::addColumn<qsizetype>("capacite");
+        QTest::newRow("small") << qsizetype(100);
+        QTest::newRow("huge pages") << qsizetype(GrandesPages::Seuil / 8 * 3 + 7);
+    }
+    void listKeepsItsPlaceUpToItsRoom() {
+        QFETCH(qsizetype, capacite);
+        QList<qint64> liste = GrandesPages::liste<qint64>(capacite);
+        QVERIFY(liste.isEmpty());
+        QVERIFY(liste.capacity() >= capacite);
+        liste.append(0);
+        const qint64* const debut = liste.constData();
+        for (qint64 i = 1; i < capacite; ++i)
+            liste.append(i);
+        QCOMPARE(liste.constData(), debut);
+        const QList<qint64> partage = liste;
+        for (qint64 i = 0; i < capacite; ++i)
+            liste.append(-i);
+        QCOMPARE(liste.size(), 2 * capacite);
+        QCOMPARE(liste.at(capacite - 1), capacite - 1);
+        QCOMPARE(liste.constLast(), 1 - capacite);
+        QCOMPARE(partage.size(), capacite);
+        liste.remove(0, capacite / 2);
+        QCOMPARE(liste.constFirst(), capacite / 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGrandesPages)
+#include "tst_grandespages.moc"
