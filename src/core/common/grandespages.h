@@ -17,9 +17,9 @@ constexpr std::size_t Seuil = std::size_t(2) << 20;
 
 // The block of a Qt array (a QByteArray, a QList) of room for `capacite` elements of `taille`
 // bytes, `enPlus` bytes more after them, its header set up for an array still empty: allocated
-// as Qt does it, by malloc, to be freed by free(), but past Seuil starting on a huge page, taking
-// whole ones, and the system asked to back them with huge pages. Gives the place of the first
-// element, or none when the block is small: Qt then allocates it itself.
+// as Qt does it, by malloc, to be freed by free(), but past Seuil starting on a huge page, the
+// system asked to back the huge pages it fills whole. Gives the place of the first element, or
+// none when the block is small: Qt then allocates it itself.
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus);
 

@@ -1,6 +1,6 @@
 #include "core/gestion/loyersimpayes.h"
-#include "core/common/conversions.h"
 
+#include "core/common/conversions.h"
 #include "core/documents/descriptiondocument.h"
 #include "core/gestion/moisquittances.h"
 #include "core/records/locataire.h"
