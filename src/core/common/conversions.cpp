@@ -5,6 +5,7 @@
 #include "core/common/usererror.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -317,17 +318,28 @@ QDate DateDeTexte(const QString& text) {
 
 namespace {
 
+constexpr quint64 MantisseDouble = (quint64(1) << 52) - 1;
+
+quint64 bits(double value) {
+    return std::bit_cast<quint64>(value);
+}
+
 // Rounds to the 40 significant bits of a 6-byte real (round half to even, as the FPU does).
 // Returns false when the result is beyond the largest 6-byte real, 2^127 - 2^87.
+// Works on the bits of a finite double: its 52 stored bits of significand lose their last
+// 13, a carry out of them raising the exponent.
 bool roundToReal48Bits(double value, double& rounded) {
-    int exponent = 0;
-    const double mantissa = std::frexp(value, &exponent);
-    if (exponent < -127) {
+    constexpr int BitsPerdus = 52 - 39;
+    constexpr quint64 Perdus = (quint64(1) << BitsPerdus) - 1;
+    const quint64 octets = bits(value);
+    // Below 2^-128 (a binary exponent under -128, subnormal doubles included), nothing is left.
+    if (int((octets >> 52) & 0x7FF) - 1023 < -128) {
         rounded = 0.0;
         return true;
     }
-    rounded = std::ldexp(std::nearbyint(std::ldexp(mantissa, 40)), exponent - 40);
-    return std::fabs(rounded) < std::ldexp(1.0, 127);
+    const quint64 pair = (octets >> BitsPerdus) & 1;
+    rounded = std::bit_cast<double>((octets + (Perdus >> 1) + pair) & ~Perdus);
+    return std::fabs(rounded) < 0x1p127;
 }
 
 } // namespace
@@ -335,6 +347,18 @@ bool roundToReal48Bits(double value, double& rounded) {
 double Real48(double value) {
     if (value == 0 || !std::isfinite(value))
         return value;
+    // A value that is a decimal of at most eleven digits, four of them decimals at most (an
+    // amount as typed or as a sum of amounts), is its own answer: any other decimal as short
+    // lies at least a unit of its last digit away, more than 10^-11 of the value, where two
+    // 6-byte reals stand about 10^-12 of their value apart.
+    double echelle = 1;
+    for (int decimales = 0; decimales <= 4; ++decimales, echelle *= 10) {
+        const double entier = std::nearbyint(value * echelle);
+        if (std::fabs(entier) >= 1e11)
+            break;
+        if (entier / echelle == value)
+            return value;
+    }
     double stored = 0;
     if (!roundToReal48Bits(value, stored))
         throw UserError(QStringLiteral("Débordement de virgule flottante"));
@@ -364,6 +388,11 @@ double Real48(double value) {
         seuil *= 10;
         if (precision < nbChiffres && std::min(reste[precision], 1 - reste[precision]) > seuil)
             continue;
+        // At the length of the shortest decimal of `stored`, the candidate is that decimal,
+        // which reads back as `stored`; but for a power of two, whose gap below is half the one
+        // above, where the nearest decimal of that length may read back as another double.
+        if (precision == nbChiffres && (bits(stored) & MantisseDouble) != 0)
+            return stored;
         const auto fin = std::to_chars(buffer, buffer + sizeof buffer, stored,
                                        std::chars_format::scientific, precision - 1);
         double candidate = 0;

@@ -2,9 +2,41 @@
 #include "core/common/conversions.h"
 #include "core/common/usererror.h"
 
+#include <QRandomGenerator64>
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
+
+namespace {
+
+// What Real48 gives, worked out the long way: the value rounded to the 40 bits of a 6-byte
+// real, then, from one significant digit up, the nearest decimal of that length that rounds
+// to the same real.
+double reel48Defini(double value) {
+    const auto arrondi = [](double v) {
+        int exposant = 0;
+        const double mantisse = std::frexp(v, &exposant);
+        return exposant < -127
+                   ? 0.0
+                   : std::ldexp(std::nearbyint(std::ldexp(mantisse, 40)), exposant - 40);
+    };
+    const double stored = arrondi(value);
+    if (stored == 0)
+        return 0.0;
+    for (int precision = 1; precision <= 17; ++precision) {
+        char texte[40];
+        const auto fin = std::to_chars(texte, texte + sizeof texte, stored,
+                                       std::chars_format::scientific, precision - 1);
+        double candidat = 0;
+        std::from_chars(texte, fin.ptr, candidat);
+        if (std::fabs(arrondi(candidat)) < std::ldexp(1.0, 127) && arrondi(candidat) == stored)
+            return candidat;
+    }
+    return stored;
+}
+
+} // namespace
 
 class TestConversions : public QObject {
     Q_OBJECT
@@ -179,6 +211,27 @@ private slots:
         QFETCH(double, stored);
         QCOMPARE(Real48(value), stored);
         QCOMPARE(FormatFloat("0.00", Real48(2.675)), QString("2,68"));
+    }
+
+    // Amounts as typed and summed, the francs worked out of them, powers of two and their
+    // neighbours, and any double of the real's range: each as the long way gives it.
+    void real48AsDefined() {
+        QRandomGenerator64 hasard(48);
+        QList<double> valeurs;
+        for (int i = 0; i < 20000; ++i) {
+            const double centimes = double(qint64(hasard.bounded(Q_UINT64_C(2000000000000))) -
+                                           Q_INT64_C(1000000000000));
+            const double puissance = std::ldexp(1.0, int(hasard.bounded(250)) - 125);
+            const double mantisse = double(hasard.generate() >> 11) / std::ldexp(1.0, 53);
+            valeurs << centimes / 100 << centimes / 10000 << centimes / 1e5 << centimes * 10
+                    << centimes / 100 + 0.1 << centimes / 100 * 6.55957
+                    << std::nextafter(centimes / 100, 0.0) << puissance
+                    << std::nextafter(puissance, 0.0) << puissance * (1 + 0x1p-52)
+                    << (0.5 + mantisse / 2) * puissance;
+        }
+        for (double v : valeurs)
+            if (reel48Defini(v) != Real48(v))
+                QFAIL(qPrintable(QString::number(v, 'g', 17)));
     }
 
     // The 6-byte real holds up to 2^127 - 2^87 (about 1,7014E38); beyond, the runtime's message.
