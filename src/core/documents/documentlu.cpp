@@ -73,11 +73,16 @@ std::optional<TBlocDocument> LitBlocDocument(const TDescriptionDocument& descrip
 std::optional<TDocumentLu> LitDocument(const TDescriptionDocument& description,
                                        const TListeBase& base, int cle,
                                        TParametresCalcul parametres, const QDate& dateParDefaut) {
-    std::optional<TBlocDocument> bloc = LitBlocDocument(description, base, cle);
-    if (!bloc)
+    // Runs over a whole base read the grid's rows and only the header lines they use.
+    const qsizetype ouverture = base.find(cle);
+    if (ouverture < 0)
         return std::nullopt;
-    const auto champ = [&bloc](ChampDocument c) {
-        return bloc->champs[int(c)].value_or(QString());
+    const int nbChamps = int(description.champs.size());
+    const auto champ = [&](ChampDocument c) {
+        for (int i = nbChamps - 1; i >= 0; --i) // the last line of a field holds, as on the page
+            if (description.champs[i].champ == c)
+                return valeurChamp(c, base.champ(ouverture, i + 1)).value_or(QString());
+        return QString();
     };
     TDocumentLu document;
     document.numero = champ(C::Numero);
@@ -87,7 +92,9 @@ std::optional<TDocumentLu> LitDocument(const TDescriptionDocument& description,
     document.adresse1 = champ(C::Adresse1);
     document.valide = champ(C::Valide) == QLatin1String("Y");
     parametres.ttc = champ(C::PrixTTC) == PrixAvecTaxe;
-    document.totaux = description.calcul(bloc->lignes, parametres);
-    document.lignes = std::move(bloc->lignes);
+    document.lignes =
+        TPageLignes::lignesDuBloc(base.read(cle, 0, nbChamps + 1).tags, description.tagLigne,
+                                  int(description.colonnes.size()));
+    document.totaux = description.calcul(document.lignes, parametres);
     return document;
 }
