@@ -1,12 +1,33 @@
 #include "core/common/decimaldigits.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 DecimalDigits DecimalDigits::of(double value) {
     DecimalDigits d;
     if (value == 0)
         return d;
+    // A value that is a decimal of at most fifteen digits, four of them decimals at most (an
+    // amount), is its own shortest decimal: any other decimal as short lies at least a unit of
+    // its last digit away, 10^-15 of the value, beyond the half of the double's last place.
+    double echelle = 1;
+    for (int decimales = 0; decimales <= 4; ++decimales, echelle *= 10) {
+        const double entier = std::nearbyint(value * echelle);
+        if (std::fabs(entier) >= 1e15)
+            break;
+        if (entier / echelle == value) {
+            d.negative = entier < 0;
+            char chiffres[16];
+            const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres,
+                                           static_cast<long long>(std::fabs(entier)));
+            d.digits.assign(chiffres, fin.ptr);
+            d.exponent = static_cast<int>(d.digits.size()) - decimales;
+            while (d.digits.back() == '0')
+                d.digits.pop_back();
+            return d;
+        }
+    }
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);

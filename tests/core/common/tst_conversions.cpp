@@ -1,5 +1,6 @@
 #include "core/common/clock.h"
 #include "core/common/conversions.h"
+#include "core/common/decimaldigits.h"
 #include "core/common/usererror.h"
 
 #include <QRandomGenerator64>
@@ -34,6 +35,25 @@ double reel48Defini(double value) {
             return candidat;
     }
     return stored;
+}
+
+// Amounts as typed and summed, the francs worked out of them, powers of two and their
+// neighbours, and any double of the 6-byte real's range.
+QList<double> valeursEprouvees() {
+    QRandomGenerator64 hasard(48);
+    QList<double> valeurs;
+    for (int i = 0; i < 20000; ++i) {
+        const double centimes =
+            double(qint64(hasard.bounded(Q_UINT64_C(2000000000000))) - Q_INT64_C(1000000000000));
+        const double puissance = std::ldexp(1.0, int(hasard.bounded(250)) - 125);
+        const double mantisse = double(hasard.generate() >> 11) / std::ldexp(1.0, 53);
+        valeurs << centimes / 100 << centimes / 10000 << centimes / 1e5 << centimes * 4099
+                << centimes / 100 + 0.1 << centimes / 100 * 6.55957
+                << std::nextafter(centimes / 100, 0.0) << puissance
+                << std::nextafter(puissance, 0.0) << puissance * (1 + 0x1p-52)
+                << (0.5 + mantisse / 2) * puissance;
+    }
+    return valeurs;
 }
 
 } // namespace
@@ -213,25 +233,33 @@ private slots:
         QCOMPARE(FormatFloat("0.00", Real48(2.675)), QString("2,68"));
     }
 
-    // Amounts as typed and summed, the francs worked out of them, powers of two and their
-    // neighbours, and any double of the real's range: each as the long way gives it.
+    // Real48 as worked out the long way.
     void real48AsDefined() {
-        QRandomGenerator64 hasard(48);
-        QList<double> valeurs;
-        for (int i = 0; i < 20000; ++i) {
-            const double centimes = double(qint64(hasard.bounded(Q_UINT64_C(2000000000000))) -
-                                           Q_INT64_C(1000000000000));
-            const double puissance = std::ldexp(1.0, int(hasard.bounded(250)) - 125);
-            const double mantisse = double(hasard.generate() >> 11) / std::ldexp(1.0, 53);
-            valeurs << centimes / 100 << centimes / 10000 << centimes / 1e5 << centimes * 10
-                    << centimes / 100 + 0.1 << centimes / 100 * 6.55957
-                    << std::nextafter(centimes / 100, 0.0) << puissance
-                    << std::nextafter(puissance, 0.0) << puissance * (1 + 0x1p-52)
-                    << (0.5 + mantisse / 2) * puissance;
-        }
-        for (double v : valeurs)
+        for (double v : valeursEprouvees())
             if (reel48Defini(v) != Real48(v))
                 QFAIL(qPrintable(QString::number(v, 'g', 17)));
+    }
+
+    // The digits of a double are those of its shortest decimal, as the standard library
+    // writes it.
+    void decimalDigitsAsShortest() {
+        for (double v : valeursEprouvees()) {
+            char texte[40];
+            const auto fin =
+                std::to_chars(texte, texte + sizeof texte, v, std::chars_format::scientific);
+            const std::string ecrit(texte, fin.ptr);
+            const std::size_t e = ecrit.find('e');
+            std::string chiffres;
+            for (std::size_t i = 0; i < e; ++i)
+                if (ecrit[i] >= '0' && ecrit[i] <= '9')
+                    chiffres += ecrit[i];
+            while (!chiffres.empty() && chiffres.back() == '0')
+                chiffres.pop_back();
+            const DecimalDigits d = DecimalDigits::of(v);
+            if (d.negative != (v < 0) || d.digits != chiffres ||
+                d.exponent != std::stoi(ecrit.substr(e + 1)) + 1)
+                QFAIL(ecrit.c_str());
+        }
     }
 
     // The 6-byte real holds up to 2^127 - 2^87 (about 1,7014E38); beyond, the runtime's message.
