@@ -2,11 +2,18 @@
 
 #include "core/app/cheminsdossier.h"
 #include "core/app/tfiche.h"
+#include "core/common/enparallele.h"
 #include "core/common/textfile.h"
 #include "core/common/usererror.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
 
 TFichierLu LitFichierDossier(const QString& fichier) {
     TFichierLu lu;
@@ -27,6 +34,27 @@ TFichierLu LitFichierDossier(const QString& fichier) {
     return lu;
 }
 
+void LitFichiersDossier(const std::array<QString, NbFichiers>& fichiers, FichiersLus& lus,
+                        bool sansErreur) {
+    std::vector<std::pair<qint64, int>> aLire;
+    for (int f = 0; f < NbFichiers; ++f)
+        if (!lus[f])
+            aLire.emplace_back(QFileInfo(fichiers[f]).size(), f);
+    std::sort(aLire.begin(), aLire.end(), std::greater<>());
+    std::array<std::exception_ptr, NbFichiers> erreurs;
+    EnParallele(int(aLire.size()), [&](int i) {
+        const int f = aLire[size_t(i)].second;
+        try {
+            lus[f] = LitFichierDossier(fichiers[f]);
+        } catch (...) {
+            erreurs[f] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& erreur : erreurs)
+        if (erreur && !sansErreur)
+            std::rethrow_exception(erreur);
+}
+
 LectureAvance::LectureAvance(const QString& chemin) {
     // The files the opening of `chemin` reads, and only those.
     const QString principal = resolveFileName(chemin);
@@ -35,15 +63,8 @@ LectureAvance::LectureAvance(const QString& chemin) {
         return;
     m_fichiers = TFiche::cheminsDossier(principal);
     m_lecture = std::async(std::launch::async, [fichiers = m_fichiers] {
-        Lus lus;
-        for (int f = 0; f < NbFichiers; ++f) {
-            // A file that cannot be read is read again by the opening, which says why.
-            try {
-                lus[f] = LitFichierDossier(fichiers[f]);
-            } catch (...) {
-                lus[f].reset();
-            }
-        }
+        FichiersLus lus;
+        LitFichiersDossier(fichiers, lus, true);
         return lus;
     });
 }

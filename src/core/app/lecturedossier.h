@@ -20,6 +20,13 @@ struct TFichierLu {
 };
 TFichierLu LitFichierDossier(const QString& fichier);
 
+// The files of a dossier that `lus` does not hold yet, read several at once, the largest first.
+// A file that cannot be read stops the reading with its message, that of the first such file in
+// dossier order; with `sansErreur` it is only left out, for the opening to read it again.
+using FichiersLus = std::array<std::optional<TFichierLu>, NbFichiers>;
+void LitFichiersDossier(const std::array<QString, NbFichiers>& fichiers, FichiersLus& lus,
+                        bool sansErreur = false);
+
 // The files of a dossier read ahead on a thread of their own, from the moment the program knows
 // which dossier it opens, while its window is still being built. The opening then takes each
 // file that is still on disk as it was read, and reads again any other.
@@ -39,8 +46,7 @@ public:
     std::optional<TFichierLu> prends(int rang, const QString& fichier);
 
 private:
-    using Lus = std::array<std::optional<TFichierLu>, NbFichiers>;
     std::array<QString, NbFichiers> m_fichiers;
-    std::future<Lus> m_lecture;
-    std::optional<Lus> m_lus;
+    std::future<FichiersLus> m_lecture;
+    std::optional<FichiersLus> m_lus;
 };

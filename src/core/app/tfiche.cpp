@@ -162,17 +162,17 @@ void TFiche::Charge(const QString& path, bool lectureSeule) {
         RepareDossier(path);
     const std::array<QString, NbFichiers> fichiers =
         cheminsDossier(TextFile::exists(path) ? path : QString());
-    std::array<TFichierLu, NbFichiers> lus;
-    for (int f = 0; f < NbFichiers; ++f) {
-        std::optional<TFichierLu> pret = avance ? avance->prends(f, fichiers[f]) : std::nullopt;
-        lus[f] = pret ? std::move(*pret) : LitFichierDossier(fichiers[f]);
-    }
+    FichiersLus lus;
+    if (avance)
+        for (int f = 0; f < NbFichiers; ++f)
+            lus[f] = avance->prends(f, fichiers[f]);
+    LitFichiersDossier(fichiers, lus);
 
     bool modifie = false;
     for (int f = 0; f < NbFichiers; ++f) {
-        liste(f) = std::move(lus[f].liste);
-        m_signatures[f] = lus[f].signature;
-        modifie = modifie || lus[f].repare;
+        liste(f) = std::move(lus[f]->liste);
+        m_signatures[f] = lus[f]->signature;
+        modifie = modifie || lus[f]->repare;
     }
     m_fichiers = fichiers;
     m_dossierModifie = modifie;

@@ -68,6 +68,23 @@ private slots:
         QVERIFY(!TextFile::absent(quittances));
     }
 
+    // The files are read several at once; of two that cannot be, the opening names the one that
+    // comes first in the dossier, whichever was read first.
+    void ofTwoUnreadableFilesTheFirstIsNamed() {
+        QTemporaryDir dir;
+        const QString principal = copieFixture(dir);
+        const std::array<QString, NbFichiers> fichiers = TFiche::cheminsDossier(principal);
+        for (int rang : {2, NbFichiers - 1})
+            place(fichiers[rang], "dossier");
+        TFiche fiche;
+        try {
+            fiche.Charge(principal);
+            QFAIL("opened");
+        } catch (const UserError& e) {
+            QCOMPARE(e.message(), "Impossible de lire le fichier " + fichiers[2]);
+        }
+    }
+
     void absentCompanionIsAnEmptyBase() {
         QTemporaryDir dir;
         const QString principal = copieFixture(dir);
