@@ -16,13 +16,9 @@ QHash<QString, QString> indexe(const TListeBase& base, int decalage) {
     QHash<QString, QString> index;
     index.reserve(blocs.size());
     for (const TListeBase::Position& p : blocs) {
-        const qsizetype fin = base.finContenu(p.ligne);
-        const auto ligne = [&](int n) {
-            return p.ligne + n < fin ? base.line(p.ligne + n) : QString();
-        };
-        const QString cle = ligne(1);
+        const QString cle = base.champ(p, 1);
         if (!index.contains(cle))
-            index.insert(cle, ligne(decalage));
+            index.insert(cle, base.champ(p, decalage));
     }
     return index;
 }

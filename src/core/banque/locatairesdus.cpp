@@ -46,9 +46,9 @@ TLocatairesDus::TLocatairesDus(const TListeBase& locataires, const QString& fmtM
         TLocataireDu du;
         du.cle = bloc.cle;
         du.numero = carte.numero.trimmed();
-        du.nom = locataires.champ(bloc.ligne, Locataire::NomSoc).trimmed();
-        du.entre = locataires.champ(bloc.ligne, Locataire::Entre);
-        du.sorti = locataires.champ(bloc.ligne, Locataire::Sorti);
+        du.nom = locataires.champ(bloc, Locataire::NomSoc).trimmed();
+        du.entre = locataires.champ(bloc, Locataire::Entre);
+        du.sorti = locataires.champ(bloc, Locataire::Sorti);
         du.centimes = qRound64(TotalLoyer(carte.montants, fmtMontant) * 100);
         for (const QString& mot : MotsPlies(du.nom))
             if (!civilites().contains(mot))

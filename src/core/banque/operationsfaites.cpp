@@ -39,7 +39,7 @@ TOperationsFaites faites(const TFiche& fiche) {
     const TListeBase& releves = fiche.annexe(Annexe::Releves);
     QStringList lignes;
     for (const TListeBase::Position& bloc : releves.blocs())
-        for (qsizetype i = bloc.ligne + 2; i < releves.finContenu(bloc.ligne); ++i)
+        for (qsizetype i = bloc.ligne + 2; i < bloc.fin; ++i)
             if (releves.line(i).startsWith(Tag))
                 lignes.append(releves.line(i).mid(Tag.size()));
     return TOperationsFaites::depuisLignes(lignes);

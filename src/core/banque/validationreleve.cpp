@@ -28,8 +28,8 @@ QSet<QString> moisQuittances(const TListeBase& quittances) {
     const int ligneMois = Documents::quittance().ligne(C::Mois);
     QSet<QString> faits;
     for (const TListeBase::Position& bloc : quittances.blocs())
-        faits.insert(moisDe(quittances.champ(bloc.ligne, ligneLocataire),
-                            quittances.champ(bloc.ligne, ligneMois)));
+        faits.insert(
+            moisDe(quittances.champ(bloc, ligneLocataire), quittances.champ(bloc, ligneMois)));
     return faits;
 }
 

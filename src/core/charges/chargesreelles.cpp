@@ -38,8 +38,8 @@ QList<TChargesLot> Toutes(const TListeBase& charges) {
 
 std::optional<TChargesLot> Lit(const TListeBase& charges, const QString& lot, int annee) {
     for (const TListeBase::Position& bloc : charges.blocs())
-        if (charges.champ(bloc.ligne, 1).trimmed() == lot.trimmed() &&
-            charges.champ(bloc.ligne, 2).trimmed().toInt() == annee)
+        if (charges.champ(bloc, 1).trimmed() == lot.trimmed() &&
+            charges.champ(bloc, 2).trimmed().toInt() == annee)
             return lu(charges, bloc.ligne);
     return std::nullopt;
 }
@@ -54,8 +54,8 @@ void Ecrit(TListeBase& charges, const TChargesLot& lot) {
         TListeBase::verifieLigne(ligne);
     int cle = -1;
     for (const TListeBase::Position& bloc : charges.blocs())
-        if (charges.champ(bloc.ligne, 1).trimmed() == lot.lot.trimmed() &&
-            charges.champ(bloc.ligne, 2).trimmed().toInt() == lot.annee)
+        if (charges.champ(bloc, 1).trimmed() == lot.lot.trimmed() &&
+            charges.champ(bloc, 2).trimmed().toInt() == lot.annee)
             cle = bloc.cle;
     if (corps.size() == 2) {
         if (cle >= 0) {

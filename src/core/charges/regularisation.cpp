@@ -87,13 +87,13 @@ QList<TRegularisation> Calcule(const TListeBase& locataires, const TListeBase& l
     const QDate fin(annee, 12, 31);
     QList<TRegularisation> resultats;
     for (const TListeBase::Position& bloc : locataires.blocs()) {
-        const QString numLot = numeroLot(locataires.champ(bloc.ligne, L::NumLot));
+        const QString numLot = numeroLot(locataires.champ(bloc, L::NumLot));
         if (numLot.isEmpty() || (!lot.trimmed().isEmpty() && numLot != lot.trimmed()))
             continue;
-        QDate entree = dateDe(locataires.champ(bloc.ligne, L::Entre));
+        QDate entree = dateDe(locataires.champ(bloc, L::Entre));
         if (!entree.isValid())
-            entree = dateDe(locataires.champ(bloc.ligne, L::DebutBail));
-        const QDate sortie = dateDe(locataires.champ(bloc.ligne, L::Sorti));
+            entree = dateDe(locataires.champ(bloc, L::DebutBail));
+        const QDate sortie = dateDe(locataires.champ(bloc, L::Sorti));
         if (!entree.isValid() && !sortie.isValid())
             continue;
         TRegularisation r;
@@ -101,13 +101,13 @@ QList<TRegularisation> Calcule(const TListeBase& locataires, const TListeBase& l
         r.au = sortie.isValid() ? std::min(sortie, fin) : fin;
         if (r.du > r.au)
             continue;
-        r.locataire = locataires.champ(bloc.ligne, L::Numero).trimmed();
-        r.nom = locataires.champ(bloc.ligne, L::NomSoc).trimmed();
+        r.locataire = locataires.champ(bloc, L::Numero).trimmed();
+        r.nom = locataires.champ(bloc, L::NomSoc).trimmed();
         r.adresse = Regularisation::adresse(locataires, bloc.ligne);
         r.lot = numLot;
         for (const TListeBase::Position& l : lots.blocs())
-            if (lots.champ(l.ligne, Lot::Numero).trimmed() == numLot)
-                r.nomLot = lots.champ(l.ligne, Lot::Designation).trimmed();
+            if (lots.champ(l, Lot::Numero).trimmed() == numLot)
+                r.nomLot = lots.champ(l, Lot::Designation).trimmed();
         r.annee = annee;
         const std::optional<TChargesLot> reelles = ChargesReelles::Lit(charges, numLot, annee);
         r.chargesSaisies = reelles.has_value();

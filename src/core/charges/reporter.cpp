@@ -14,9 +14,8 @@ int quittanceOuverte(const TListeBase& quittances, const QString& locataire) {
     const TDescriptionDocument& d = Documents::quittance();
     int cle = -1;
     for (const TListeBase::Position& bloc : quittances.blocs())
-        if (quittances.champ(bloc.ligne, d.ligne(ChampDocument::Locataire)).trimmed() ==
-                locataire &&
-            quittances.champ(bloc.ligne, d.ligne(ChampDocument::Valide)) != QLatin1String("Y"))
+        if (quittances.champ(bloc, d.ligne(ChampDocument::Locataire)).trimmed() == locataire &&
+            quittances.champ(bloc, d.ligne(ChampDocument::Valide)) != QLatin1String("Y"))
             cle = bloc.cle;
     return cle;
 }

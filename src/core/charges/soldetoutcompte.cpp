@@ -57,7 +57,7 @@ TSoldeToutCompte Calcule(const TFiche& fiche, const QString& numero, const QDate
     s.locataire = numero.trimmed();
     qsizetype ouverture = -1;
     for (const TListeBase::Position& bloc : locataires.blocs())
-        if (locataires.champ(bloc.ligne, L::Numero).trimmed() == s.locataire)
+        if (locataires.champ(bloc, L::Numero).trimmed() == s.locataire)
             ouverture = bloc.ligne;
     if (ouverture < 0)
         throw UserError(QStringLiteral("Fiche locataire %1 non trouvée").arg(s.locataire));

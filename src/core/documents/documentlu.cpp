@@ -77,11 +77,12 @@ std::optional<TDocumentLu> LitDocument(const TDescriptionDocument& description,
     const qsizetype ouverture = base.find(cle);
     if (ouverture < 0)
         return std::nullopt;
+    const TListeBase::Position bloc{cle, ouverture, base.finContenu(ouverture)};
     const int nbChamps = int(description.champs.size());
     const auto champ = [&](ChampDocument c) {
         for (int i = nbChamps - 1; i >= 0; --i) // the last line of a field holds, as on the page
             if (description.champs[i].champ == c)
-                return valeurChamp(c, base.champ(ouverture, i + 1)).value_or(QString());
+                return valeurChamp(c, base.champ(bloc, i + 1)).value_or(QString());
         return QString();
     };
     TDocumentLu document;

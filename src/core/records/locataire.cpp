@@ -55,12 +55,9 @@ QStringList listeLots(const TListeBase& lots) {
     const QList<TListeBase::Position> blocs = lots.blocs();
     items.reserve(blocs.size());
     // Only the block's own lines: an empty block offers nothing.
-    for (const TListeBase::Position& bloc : blocs) {
-        const qsizetype fin = lots.finContenu(bloc.ligne);
-        if (bloc.ligne + 1 < fin)
-            items.append(lots.line(bloc.ligne + 1) + u' ' +
-                         (bloc.ligne + 2 < fin ? lots.line(bloc.ligne + 2) : QString()));
-    }
+    for (const TListeBase::Position& bloc : blocs)
+        if (bloc.ligne + 1 < bloc.fin)
+            items.append(lots.champ(bloc, 1) + u' ' + lots.champ(bloc, 2));
     return items;
 }
 

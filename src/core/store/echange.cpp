@@ -145,7 +145,7 @@ QStringList exporte(const TListeBase& base, QChar separateur, const TDisposition
     for (const TListeBase::Position& bloc : blocs) {
         colonnes.clear();
         for (int ligne : disposition.exportees)
-            colonnes.append(base.champ(bloc.ligne, ligne));
+            colonnes.append(base.champ(bloc, ligne));
         lignes.append(colonnes.join(separateur));
         if (progression)
             progression(lignes.size(), blocs.size());

@@ -13,7 +13,7 @@
 int cherche(const TListeBase& base, int ligne, const QString& debut, bool majuscules) {
     const QString cle = majuscules ? majusculesAscii(debut) : debut;
     for (const TListeBase::Position& bloc : base.blocs()) {
-        const QString champ = base.champ(bloc.ligne, ligne);
+        const QString champ = base.champ(bloc, ligne);
         if ((majuscules ? majusculesAscii(champ) : champ).startsWith(cle))
             return bloc.cle;
     }
@@ -38,9 +38,9 @@ void trie(TListeBase& base, int ligne) {
     cles.reserve(size_t(positions.size()));
     numeros.reserve(size_t(positions.size()));
     for (const TListeBase::Position& p : positions) {
-        blocs.push_back({p.ligne + 1, base.finContenu(p.ligne)});
-        cles.push_back(collation.sortKey(base.champ(p.ligne, ligne)));
-        numeros.push_back(collation.sortKey(base.champ(p.ligne, 1)));
+        blocs.push_back({p.ligne + 1, p.fin});
+        cles.push_back(collation.sortKey(base.champ(p, ligne)));
+        numeros.push_back(collation.sortKey(base.champ(p, 1)));
     }
     auto avant = [&](size_t a, size_t b) {
         if (const int c = cles[a].compare(cles[b]))

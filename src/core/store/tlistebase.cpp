@@ -327,10 +327,12 @@ qsizetype TListeBase::find(int key) const {
 }
 
 QList<TListeBase::Position> TListeBase::blocs() const {
+    const QList<Marque>& marques = structure().marques;
     QList<Position> positions;
-    for (const Marque& m : structure().marques)
-        if (m.ouvre && m.saine)
-            positions.append({m.cle, m.ligne});
+    positions.reserve(nb());
+    for (auto m = marques.begin(); m != marques.end(); ++m)
+        if (m->ouvre && m->saine)
+            positions.append({m->cle, m->ligne, m + 1 == marques.end() ? lineCount() : m[1].ligne});
     return positions;
 }
 

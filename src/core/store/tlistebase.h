@@ -93,17 +93,23 @@ public:
     // Field lines 1..fieldCount, then the tagged lines from offset walkFrom to the block's end.
     TBlocLu read(int key, int fieldCount, int walkFrom) const;
 
-    // The blocks of the base by their sound opening lines, in list order.
+    // The blocks of the base by their sound opening lines, in list order, each with the end of
+    // its content (what finContenu gives), found in the same walk.
     struct Position {
         int cle;
         qsizetype ligne;
+        qsizetype fin;
     };
     QList<Position> blocs() const;
     // The field and tagged lines of the block opening at `ouverture` run from the next line up
     // to this index (excluded).
     qsizetype finContenu(qsizetype ouverture) const { return etendue(ouverture).finContenu; }
-    // Line `ligne` (from 1) of the block opening at `ouverture`; empty past its content.
+    // Line `ligne` (from 1) of the block opening at `ouverture`, or of block `bloc`; empty past
+    // its content.
     QString champ(qsizetype ouverture, int ligne) const;
+    QString champ(const Position& bloc, int ligne) const {
+        return ligne >= 1 && bloc.ligne + ligne < bloc.fin ? line(bloc.ligne + ligne) : QString();
+    }
 
     // The "DATA" lines of a grid: each row's cells joined with TAB, up to the first row whose
     // joined text is shorter than 10 characters.

@@ -142,6 +142,8 @@ private slots:
                 if (base.find(k) >= 0)
                     QCOMPARE(base.finContenu(base.find(k)), lue.finContenu(lue.find(k)));
             }
+            for (const TListeBase::Position& bloc : base.blocs())
+                QCOMPARE(bloc.fin, lue.finContenu(bloc.ligne));
             QCOMPARE(base.verif(), lue.verif());
         }
     }
