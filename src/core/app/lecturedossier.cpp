@@ -35,23 +35,25 @@ TFichierLu LitFichierDossier(const QString& fichier) {
 }
 
 void LitFichiersDossier(const std::array<QString, NbFichiers>& fichiers, FichiersLus& lus,
-                        bool sansErreur) {
+                        Lecture lecture) {
     std::vector<std::pair<qint64, int>> aLire;
     for (int f = 0; f < NbFichiers; ++f)
         if (!lus[f])
             aLire.emplace_back(QFileInfo(fichiers[f]).size(), f);
     std::sort(aLire.begin(), aLire.end(), std::greater<>());
     std::array<std::exception_ptr, NbFichiers> erreurs;
-    EnParallele(int(aLire.size()), [&](int i) {
+    const bool enAvance = lecture == Lecture::EnAvance;
+    const auto lit = [&](int i) {
         const int f = aLire[size_t(i)].second;
         try {
             lus[f] = LitFichierDossier(fichiers[f]);
         } catch (...) {
             erreurs[f] = std::current_exception();
         }
-    });
+    };
+    EnParallele(int(aLire.size()), lit, enAvance ? 1 : 0);
     for (const std::exception_ptr& erreur : erreurs)
-        if (erreur && !sansErreur)
+        if (erreur && !enAvance)
             std::rethrow_exception(erreur);
 }
 
@@ -64,7 +66,7 @@ LectureAvance::LectureAvance(const QString& chemin) {
     m_fichiers = TFiche::cheminsDossier(principal);
     m_lecture = std::async(std::launch::async, [fichiers = m_fichiers] {
         FichiersLus lus;
-        LitFichiersDossier(fichiers, lus, true);
+        LitFichiersDossier(fichiers, lus, Lecture::EnAvance);
         return lus;
     });
 }

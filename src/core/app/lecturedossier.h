@@ -22,10 +22,12 @@ TFichierLu LitFichierDossier(const QString& fichier);
 
 // The files of a dossier that `lus` does not hold yet, read several at once, the largest first.
 // A file that cannot be read stops the reading with its message, that of the first such file in
-// dossier order; with `sansErreur` it is only left out, for the opening to read it again.
+// dossier order. Reading ahead, while the window is being built, leaves that a core, and a file
+// that cannot be read only left out, for the opening to read it again.
 using FichiersLus = std::array<std::optional<TFichierLu>, NbFichiers>;
+enum class Lecture { Ouverture, EnAvance };
 void LitFichiersDossier(const std::array<QString, NbFichiers>& fichiers, FichiersLus& lus,
-                        bool sansErreur = false);
+                        Lecture lecture = Lecture::Ouverture);
 
 // The files of a dossier read ahead on a thread of their own, from the moment the program knows
 // which dossier it opens, while its window is still being built. The opening then takes each

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-void EnParallele(int n, const std::function<void(int)>& tache) {
+void EnParallele(int n, const std::function<void(int)>& tache, int coeursLaisses) {
     std::vector<std::exception_ptr> erreurs(size_t(std::max(n, 0)));
     std::atomic<int> suivante{0};
     const auto travaille = [&] {
@@ -18,7 +18,8 @@ void EnParallele(int n, const std::function<void(int)>& tache) {
             }
         }
     };
-    const int coeurs = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int coeurs =
+        std::max(1, int(std::thread::hardware_concurrency()) - std::max(coeursLaisses, 0));
     std::vector<std::jthread> aides;
     for (int t = 1; t < std::min(n, coeurs); ++t)
         aides.emplace_back(travaille);

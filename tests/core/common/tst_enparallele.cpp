@@ -6,6 +6,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 // Tasks shared among the processor's cores: each runs once, and a failing one neither stops the
 // others nor hides which failed first.
@@ -20,6 +21,23 @@ private slots:
             for (int i = 0; i < 200; ++i)
                 QCOMPARE(fois[size_t(i)].load(), i < n ? 1 : 0);
         }
+    }
+
+    // Leaving every core to others still runs the tasks: on the caller's thread alone.
+    void leavingEveryCoreRunsOnTheCaller() {
+        const std::thread::id appelant = std::this_thread::get_id();
+        std::atomic<int> ailleurs{0};
+        std::atomic<int> faites{0};
+        EnParallele(
+            20,
+            [&](int) {
+                ++faites;
+                if (std::this_thread::get_id() != appelant)
+                    ++ailleurs;
+            },
+            int(std::thread::hardware_concurrency()));
+        QCOMPARE(faites.load(), 20);
+        QCOMPARE(ailleurs.load(), 0);
     }
 
     void theFirstFailureInOrderIsThrownOnceAllRan() {
