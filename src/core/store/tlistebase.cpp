@@ -337,8 +337,7 @@ QList<TListeBase::Position> TListeBase::blocs() const {
 }
 
 QString TListeBase::champ(qsizetype ouverture, int ligne) const {
-    const qsizetype i = ouverture + ligne;
-    return ligne >= 1 && i < finContenu(ouverture) ? line(i) : QString();
+    return champ(Position{-1, ouverture, finContenu(ouverture)}, ligne);
 }
 
 qsizetype TListeBase::rangMarque(qsizetype ligne) const {
