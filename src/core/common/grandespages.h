@@ -4,7 +4,12 @@
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 // The large buffers of an open dossier (the bytes of a base's file, the index of its lines) are
 // filled right after they are allocated, and each page the system hands out for the first time
@@ -14,6 +19,7 @@ namespace GrandesPages {
 
 // From this size on, a buffer is placed on huge pages.
 constexpr std::size_t Seuil = std::size_t(2) << 20;
+constexpr std::size_t SeuilBloc = std::size_t(256) << 10;
 
 // The block of a Qt array (a QByteArray, a QList) of room for `capacite` elements of `taille`
 // bytes, `enPlus` bytes more after them, its header set up for an array still empty: allocated
@@ -27,19 +33,80 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
 // large; an ordinary QByteArray for whoever holds it.
 QByteArray octets(qsizetype taille);
 
-// An empty list with room for `capacite` plain values, on huge pages when it is large: appending
+// A list of plain values filled by appending, each written straight where it goes: the list
+// itself is made, at its length, once filling is done. Room for `capacite` values at first, on
+// huge pages when large; appending past it moves the values to twice the room.
+template <typename T> class Remplissage {
+    static_assert(std::is_trivially_copyable_v<T>);
+    using Donnees = QTypedArrayData<T>;
+
+public:
+    explicit Remplissage(qsizetype capacite) { alloue(std::max<qsizetype>(capacite, 1)); }
+    ~Remplissage() { Donnees::deallocate(m_entete); }
+    Remplissage(const Remplissage&) = delete;
+    Remplissage& operator=(const Remplissage&) = delete;
+
+    // The place of the next value, to be written there.
+    T& ajoute() {
+        if (m_taille == m_capacite)
+            grandit();
+        return m_debut[m_taille++];
+    }
+    qsizetype taille() const { return m_taille; }
+
+    // For a run of appends kept in the processor's registers: where the next value goes, the
+    // end of the room and the first value; the run ends by giving the cursor back.
+    struct Curseur {
+        T* ecrit;
+        T* limite;
+        T* premier;
+    };
+    Curseur curseur() const { return {m_debut + m_taille, m_debut + m_capacite, m_debut}; }
+    void reprend(Curseur c) { m_taille = c.ecrit - m_debut; }
+    // The cursor once the room is full: the values moved to twice the room.
+    Curseur agrandi(Curseur c) {
+        reprend(c);
+        grandit();
+        return curseur();
+    }
+
+    // The values appended, as a list with the room there is left.
+    QList<T> liste() && {
+        return QList<T>(QArrayDataPointer<T>(
+            static_cast<Donnees*>(std::exchange(m_entete, nullptr)), m_debut, m_taille));
+    }
+
+private:
+    void alloue(qsizetype capacite) {
+        m_debut = static_cast<T*>(bloc(m_entete, capacite, qsizetype(sizeof(T)),
+                                       qsizetype(alignof(typename Donnees::AlignmentDummy)), 0));
+        if (m_debut == nullptr) {
+            auto [entete, debut] = Donnees::allocate(capacite);
+            if (entete == nullptr)
+                throw std::bad_alloc();
+            m_entete = entete;
+            m_debut = debut;
+        }
+        m_capacite = capacite;
+    }
+    void grandit() {
+        QArrayData* const ancien = std::exchange(m_entete, nullptr);
+        const T* const valeurs = m_debut;
+        alloue(2 * m_capacite);
+        std::memcpy(static_cast<void*>(m_debut), valeurs, size_t(m_taille) * sizeof(T));
+        Donnees::deallocate(ancien);
+    }
+
+    QArrayData* m_entete = nullptr;
+    T* m_debut = nullptr;
+    qsizetype m_capacite = 0;
+    qsizetype m_taille = 0;
+};
+
+// An empty list with room for `capacite` plain values, on huge pages when large: appending
 // up to that many never moves it.
 template <typename T> QList<T> liste(qsizetype capacite) {
-    using Donnees = QTypedArrayData<T>;
-    QArrayData* entete = nullptr;
-    void* debut = bloc(entete, capacite, qsizetype(sizeof(T)),
-                       qsizetype(alignof(typename Donnees::AlignmentDummy)), 0);
-    if (debut == nullptr) {
-        QList<T> liste;
-        liste.reserve(capacite);
-        return liste;
-    }
-    return QList<T>(QArrayDataPointer<T>(static_cast<Donnees*>(entete), static_cast<T*>(debut), 0));
+    return Remplissage<T>(capacite).liste();
 }
 
 } // namespace GrandesPages

@@ -21,33 +21,37 @@ public:
     // Calls ligne(debut, longueur) for each line that ends in data[0, lus) and was not given yet.
     template <typename Ligne> void avance(const char* data, qsizetype lus, Ligne&& ligne) {
 #ifdef __SSE2__
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        for (; m_bloc + 64 <= lus; m_bloc += 64) {
-            quint64 crs = 0;
-            quint64 lfs = 0;
-            for (int k = 0; k < 4; ++k) {
-                const __m128i octets =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + m_bloc + 16 * k));
-                crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)))) << (16 * k);
-                lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)))) << (16 * k);
-            }
+        // Kept in registers for the whole run, whatever the lines given do with memory.
+        qsizetype bloc = m_bloc;
+        qsizetype debut = m_debut;
+        quint64 crAvant = m_crAvant;
+        for (; bloc + 64 <= lus; bloc += 64) {
+            const char* const p = data + bloc;
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+            const quint64 crs = masque(a, b, c, d, '\r');
+            const quint64 lfs = masque(a, b, c, d, '\n');
             // The LF of a CR LF that the sixty-four bytes before ended with: the line after it
             // starts past it.
-            if (m_crAvant != 0 && (lfs & 1) != 0)
-                ++m_debut;
+            if ((crAvant & lfs) != 0)
+                ++debut;
             // A line ends at each CR, and at each LF that does not follow a CR; the one after
             // a CR LF starts past its LF.
-            quint64 fins = crs | (lfs & ~((crs << 1) | m_crAvant));
+            quint64 fins = crs | (lfs & ~((crs << 1) | crAvant));
             const quint64 crLf = crs & (lfs >> 1);
-            m_crAvant = crs >> 63;
+            crAvant = crs >> 63;
             for (; fins != 0; fins &= fins - 1) {
                 const int bit = __builtin_ctzll(fins);
-                const qsizetype fin = m_bloc + bit;
-                ligne(m_debut, fin - m_debut);
-                m_debut = fin + 1 + qsizetype((crLf >> bit) & 1);
+                const qsizetype fin = bloc + bit;
+                ligne(debut, fin - debut);
+                debut = fin + 1 + qsizetype((crLf >> bit) & 1);
             }
         }
+        m_bloc = bloc;
+        m_debut = debut;
+        m_crAvant = crAvant;
 #else
         Q_UNUSED(data);
         Q_UNUSED(lus);
@@ -75,6 +79,17 @@ public:
     }
 
 private:
+#ifdef __SSE2__
+    // A bit for each of the sixty-four bytes a, b, c, d that is `octet`.
+    static quint64 masque(__m128i a, __m128i b, __m128i c, __m128i d, char octet) {
+        const __m128i o = _mm_set1_epi8(octet);
+        const auto bits = [o](__m128i v) {
+            return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, o))));
+        };
+        return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
+    }
+#endif
+
     qsizetype m_debut = 0; // where the line being cut starts
     qsizetype m_bloc = 0;  // the next sixty-four bytes to look at
     quint64 m_crAvant = 0; // 1 when the byte before them is a CR

@@ -58,33 +58,58 @@ QByteArray TListeBase::octetsFichier(const QString& path) {
     return TextFile::readBytes(path, MaxOctetsFichier);
 }
 
+template <typename Decoupe>
+void TListeBase::coupe(Lecture& lecture, const char* data, Decoupe&& decoupe) const {
+    // The cursor is the function's own: every line costs a few instructions, no memory traffic
+    // but the line written.
+    Lecture::Lignes::Curseur c = lecture.lignes.curseur();
+    decoupe([&](qsizetype debut, qsizetype longueur) {
+        if (c.ecrit == c.limite) [[unlikely]]
+            c = lecture.lignes.agrandi(c);
+        *c.ecrit++ = Ligne{quint32(debut), qint32(longueur)};
+        if (longueur >= 5 && data[debut] == '<') [[unlikely]]
+            noteStructurale(lecture.marques, c.ecrit - c.premier - 1, data + debut, longueur);
+    });
+    lecture.lignes.reprend(c);
+}
+
+void TListeBase::noteStructurale(Lecture::Marques& marques, qsizetype index, const char* octets,
+                                 qsizetype longueur) const {
+    if (const Analyse a = analyse(octets, longueur); a.sorte != Sorte::Contenu)
+        marques.ajoute() = inscrit(index, a);
+}
+
 void TListeBase::load(const QString& path) {
     // Read aside: a file that fails part-way leaves the base as it was.
     TListeBase lue;
-    lue.commenceLecture(QFileInfo(path).size());
+    Lecture lecture = lue.commenceLecture(QFileInfo(path).size());
     Decoupage::Decoupeur decoupeur;
-    const char* data = nullptr;
-    const auto ligne = [&](qsizetype debut, qsizetype longueur) {
-        lue.ajouteLue(data, debut, longueur);
-    };
     lue.m_octets =
         TextFile::readBytes(path, MaxOctetsFichier, {}, [&](const char* octets, qsizetype lus) {
-            data = octets;
-            decoupeur.avance(data, lus, ligne);
+            lue.coupe(lecture, octets, [&](auto&& ligne) { decoupeur.avance(octets, lus, ligne); });
         });
-    data = lue.m_octets.constData();
-    decoupeur.termine(data, lue.m_octets.size(), ligne);
-    lue.m_structureValid = true;
+    const char* const data = lue.m_octets.constData();
+    const qsizetype taille = lue.m_octets.size();
+    lue.coupe(lecture, data, [&](auto&& ligne) { decoupeur.termine(data, taille, ligne); });
+    lue.finitLecture(std::move(lecture));
     lue.m_courant = m_courant;
     *this = std::move(lue);
 }
 
-void TListeBase::commenceLecture(qsizetype taille) {
+TListeBase::Lecture TListeBase::commenceLecture(qsizetype taille) {
     clear();
     m_structure = Structure();
-    // Room for lines of 16 bytes on average, more than the lines of a base take: the index never
-    // grows while it is filled, and the room left over is never touched.
-    m_lignes = GrandesPages::liste<Ligne>(taille / 16 + 1);
+    // Room for lines of 16 bytes on average, more than the lines of a base take, and for the
+    // two structural lines of every block there can be: neither grows while it is filled, and
+    // the room left over is never touched.
+    return {Lecture::Lignes(taille / 16 + 1),
+            Lecture::Marques(std::min<qsizetype>(taille / 12 + 1, 2 * MaxBlocs + 2))};
+}
+
+void TListeBase::finitLecture(Lecture&& lecture) {
+    m_lignes = std::move(lecture.lignes).liste();
+    m_structure.marques = std::move(lecture.marques).liste();
+    m_structureValid = true;
 }
 
 void TListeBase::assignBytes(const QByteArray& bytes) {
@@ -96,13 +121,12 @@ void TListeBase::assignBytes(const QByteArray& bytes) {
         m_textesOublies = 0;
         return;
     }
-    commenceLecture(bytes.size());
+    Lecture lecture = commenceLecture(bytes.size());
     m_octets = bytes;
     const char* const data = m_octets.constData();
-    Decoupage::lignes(data, m_octets.size(), [&](qsizetype debut, qsizetype longueur) {
-        ajouteLue(data, debut, longueur);
-    });
-    m_structureValid = true;
+    const qsizetype taille = m_octets.size();
+    coupe(lecture, data, [&](auto&& ligne) { Decoupage::lignes(data, taille, ligne); });
+    finitLecture(std::move(lecture));
 }
 
 QByteArray TListeBase::bytes(const QString& pathForMessages) const {
@@ -208,15 +232,22 @@ TListeBase::Analyse TListeBase::analyse(const Ligne& l) const {
 TListeBase::Analyse TListeBase::analyse(const char* p, qsizetype n) {
     // Bytes: the structural words, the digits and ">" are ASCII, one byte each.
     Analyse a;
-    const bool ferme = n >= 6 && std::memcmp(p, "</BLOC", 6) == 0;
-    if (!ferme && !(n >= 5 && std::memcmp(p, "<BLOC", 5) == 0))
+    const bool ferme = n >= 2 && p[1] == '/';
+    const qsizetype chiffres = ferme ? 6 : 5;
+    if (n < chiffres || p[0] != '<' || std::memcmp(p + chiffres - 4, "BLOC", 4) != 0)
         return a;
     a.sorte = ferme ? Sorte::Fermeture : Sorte::Ouverture;
-    const qsizetype chiffres = ferme ? 6 : 5;
-    a.cle = n < chiffres + 4 ? -1 : 0;
-    for (qsizetype i = chiffres; a.cle >= 0 && i < chiffres + 4; ++i)
-        a.cle = p[i] >= '0' && p[i] <= '9' ? a.cle * 10 + (p[i] - '0') : -1;
-    a.saine = a.cle >= 0 && n == chiffres + 5 && p[chiffres + 4] == '>';
+    if (n < chiffres + 4)
+        return a;
+    // The four digits at once, without a branch for each.
+    const unsigned d0 = uchar(p[chiffres]) - unsigned('0');
+    const unsigned d1 = uchar(p[chiffres + 1]) - unsigned('0');
+    const unsigned d2 = uchar(p[chiffres + 2]) - unsigned('0');
+    const unsigned d3 = uchar(p[chiffres + 3]) - unsigned('0');
+    if ((d0 > 9) | (d1 > 9) | (d2 > 9) | (d3 > 9))
+        return a;
+    a.cle = int(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
+    a.saine = n == chiffres + 5 && p[chiffres + 4] == '>';
     return a;
 }
 
@@ -309,15 +340,18 @@ const TListeBase::Structure& TListeBase::structure() const {
 }
 
 void TListeBase::marque(qsizetype index, const Analyse& a) const {
-    if (a.sorte == Sorte::Contenu)
-        return;
+    if (a.sorte != Sorte::Contenu)
+        m_structure.marques.append(inscrit(index, a));
+}
+
+TListeBase::Marque TListeBase::inscrit(qsizetype index, const Analyse& a) const {
     const bool ouvre = a.sorte == Sorte::Ouverture;
-    m_structure.marques.append({index, a.cle, ouvre, a.saine});
     if (ouvre && a.saine) {
         if (m_structure.parCle[a.cle] < 0)
             m_structure.parCle[a.cle] = index;
         m_structure.finCles = std::max(m_structure.finCles, a.cle + 1);
     }
+    return {index, a.cle, ouvre, a.saine};
 }
 
 qsizetype TListeBase::find(int key) const {

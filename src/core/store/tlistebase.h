@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/grandespages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -186,16 +188,31 @@ private:
     qsizetype taille(const Ligne& l) const;
     Analyse analyse(const Ligne& l) const;
     static Analyse analyse(const char* octets, qsizetype longueur);
-    // The base emptied to stand on bytes about `taille` long, and each line cut from them, in
-    // order, `data` being the bytes read so far.
-    void commenceLecture(qsizetype taille);
-    void ajouteLue(const char* data, qsizetype debut, qsizetype longueur);
+    // The base emptied to stand on bytes about `taille` long, the lines cut from them given in
+    // order (`data` being the bytes read so far): their index and the structural lines among
+    // them, filled as they come, then taken.
+    struct Lecture {
+        using Lignes = GrandesPages::Remplissage<Ligne>;
+        using Marques = GrandesPages::Remplissage<Marque>;
+        Lignes lignes;
+        Marques marques;
+    };
+    Lecture commenceLecture(qsizetype taille);
+    // Runs `decoupe`, which gives lines of `data` in order, each written to the index as it
+    // comes.
+    template <typename Decoupe>
+    void coupe(Lecture& lecture, const char* data, Decoupe&& decoupe) const;
+    void noteStructurale(Lecture::Marques& marques, qsizetype index, const char* octets,
+                         qsizetype longueur) const;
+    void finitLecture(Lecture&& lecture);
     // Takes lines out, counting the texts they leave unused; the texts are gathered again once
     // unused ones are the most, so that a base edited for long does not keep every old text.
     void retire(qsizetype index, qsizetype count);
     void oublie(const Ligne& l);
     void ramasse();
     void marque(qsizetype index, const Analyse& a) const;
+    // The mark of structural line `index`, its key noted when it is a sound opening line.
+    Marque inscrit(qsizetype index, const Analyse& a) const;
     // Takes out the block opening at `at`, and puts one of `taille` lines there, keeping the
     // structure up to date when it is known: editing a record of a full base does not walk
     // every line again.
@@ -233,13 +250,3 @@ private:
     mutable bool m_structureValid = false;
     mutable Numeros m_numeros;
 };
-
-inline void TListeBase::ajouteLue(const char* data, qsizetype debut, qsizetype longueur) {
-    // Written in place: a line made aside and copied in would be read back whole right after
-    // being written by halves, which the processor does slowly.
-    Ligne& l = m_lignes.emplace_back();
-    l.valeur = quint32(debut);
-    l.longueur = qint32(longueur);
-    if (longueur >= 5 && data[debut] == '<')
-        marque(lineCount() - 1, analyse(data + debut, longueur));
-}

@@ -59,6 +59,35 @@ private slots:
         liste.remove(0, capacite / 2);
         QCOMPARE(liste.constFirst(), capacite / 2);
     }
+
+    void fillingPastTheRoomKeepsEveryValue_data() {
+        QTest::addColumn<qsizetype>("capacite");
+        QTest::newRow("small") << qsizetype(3);
+        QTest::newRow("huge pages") << qsizetype(GrandesPages::Seuil / 8 + 1);
+    }
+    void fillingPastTheRoomKeepsEveryValue() {
+        // Appended one by one, then by a cursor, each time past the room there was.
+        QFETCH(qsizetype, capacite);
+        GrandesPages::Remplissage<qint64> remplissage(capacite);
+        const qint64 total = 5 * capacite + 2;
+        for (qint64 i = 0; i < 2 * capacite + 1; ++i)
+            remplissage.ajoute() = i;
+        auto c = remplissage.curseur();
+        for (qint64 i = 2 * capacite + 1; i < total; ++i) {
+            if (c.ecrit == c.limite)
+                c = remplissage.agrandi(c);
+            *c.ecrit++ = i;
+        }
+        QCOMPARE(c.ecrit - c.premier, total);
+        remplissage.reprend(c);
+        QCOMPARE(remplissage.taille(), total);
+        QList<qint64> liste = std::move(remplissage).liste();
+        QCOMPARE(liste.size(), total);
+        for (qint64 i = 0; i < total; ++i)
+            QCOMPARE(liste.at(i), i);
+        liste.append(-1);
+        QCOMPARE(liste.constLast(), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGrandesPages)

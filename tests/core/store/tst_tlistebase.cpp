@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("no digits") << "<BLOC>" << ouvre << -1 << false;
         QTest::newRow("text after the word") << "<BLOC> société" << ouvre << -1 << false;
         QTest::newRow("five digits") << "<BLOC10000>" << ouvre << 1000 << false;
+        QTest::newRow("a sign past the digits") << "<BLOC0:00>" << ouvre << -1 << false;
+        QTest::newRow("closing with a letter") << "</BLOC12a4>" << ferme << -1 << false;
         QTest::newRow("short") << "<BLO" << contenu << -1 << false;
         QTest::newRow("blank first") << " <BLOC0000>" << contenu << -1 << false;
         QTest::newRow("tag") << "MEMO<BLOC0000>" << contenu << -1 << false;
@@ -137,6 +139,12 @@ private slots:
             QCOMPARE(a.cle, cle);
             QCOMPARE(a.saine, saine);
         }
+        // Read from a file's bytes, the line is judged the same.
+        TListeBase base;
+        base.assignBytes(line.toLatin1() + "\r\n");
+        QCOMPARE(base.countBlocks(), sorte == int(TListeBase::Sorte::Ouverture) ? 1 : 0);
+        if (cle >= 0)
+            QCOMPARE(base.find(cle), sorte == int(TListeBase::Sorte::Ouverture) && saine ? 0 : -1);
     }
 
     // No body line may forge structure: the store refuses it and the base stays as it was.
@@ -405,6 +413,22 @@ private slots:
             base.assignBytes(lu);
             QCOMPARE(base.lines(), TextFile::decodeLines(lu, [](qsizetype, const QString&) {}));
         }
+    }
+
+    void manyShortLinesOutgrowTheFirstRoom() {
+        // The index is first given room for lines of a usual length; a file of line ends only
+        // has many more, and every one is kept.
+        QByteArray octets;
+        for (int i = 0; i < 50000; ++i)
+            octets += i % 1000 == 0 ? TListeBase::openingLine(i / 1000).toLatin1() + "\r\n"
+                                    : QByteArray(i % 3 == 0 ? "\n" : "\r\n");
+        TListeBase base;
+        base.assignBytes(octets);
+        QCOMPARE(base.lineCount(), 50000);
+        QCOMPARE(base.countBlocks(), 50);
+        QCOMPARE(base.find(49), 49000);
+        QCOMPARE(base.line(49000), TListeBase::openingLine(49));
+        QCOMPARE(base.line(49999), QString());
     }
 
     void loadReadsTheFileByPiecesOrLeavesTheBase() {
