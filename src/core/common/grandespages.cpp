@@ -16,14 +16,14 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
                                       std::size_t(alignement) * std::size_t(alignement);
     const std::size_t octets =
         debutElements + std::size_t(capacite) * std::size_t(taille) + std::size_t(enPlus);
-    if (octets < SeuilBloc)
+    if (octets < Seuil)
         return nullptr;
-    // Starting on a huge page; the huge pages the block fills whole are asked for, each wholly
-    // the block's, so that the advice touches no other allocation. The rest, less than one, is
-    // left to ordinary pages: a huge page is cleared whole the first time it is touched.
-    const std::size_t arrondi = (octets + Seuil - 1) / Seuil * Seuil;
+    // Whole huge pages, each wholly the block's, so that the advice touches no other allocation.
+    // Its last one too: left to ordinary pages, the end of a block would cost a fault every
+    // 4 KB, and on a virtual machine a fault costs more than clearing a whole huge page.
+    const std::size_t arrondi = (octets + GrandePage - 1) / GrandePage * GrandePage;
     void* memoire = nullptr;
-    if (::posix_memalign(&memoire, Seuil, arrondi) != 0)
+    if (::posix_memalign(&memoire, GrandePage, arrondi) != 0)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     ::madvise(memoire, arrondi, MADV_HUGEPAGE);

@@ -17,15 +17,16 @@
 // of thousands. Where the system has no such pages, the buffers are ordinary memory.
 namespace GrandesPages {
 
-// From this size on, a buffer is placed on huge pages.
-constexpr std::size_t Seuil = std::size_t(2) << 20;
-constexpr std::size_t SeuilBloc = std::size_t(256) << 10;
+// The size of a huge page, and the size from which a buffer is placed on huge pages: half of one
+// at least, so that the part of its last huge page a buffer leaves unused stays small beside it.
+constexpr std::size_t GrandePage = std::size_t(2) << 20;
+constexpr std::size_t Seuil = GrandePage / 2;
 
 // The block of a Qt array (a QByteArray, a QList) of room for `capacite` elements of `taille`
 // bytes, `enPlus` bytes more after them, its header set up for an array still empty: allocated
-// as Qt does it, by malloc, to be freed by free(), but past Seuil starting on a huge page, the
-// system asked to back the huge pages it fills whole. Gives the place of the first element, or
-// none when the block is small: Qt then allocates it itself.
+// as Qt does it, by malloc, to be freed by free(), but from Seuil on made of whole huge pages,
+// the system asked to back them. Gives the place of the first element, or none when the block
+// is small: Qt then allocates it itself.
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus);
 

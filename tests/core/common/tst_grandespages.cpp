@@ -13,7 +13,7 @@ private slots:
         QTest::newRow("small") << qsizetype(1000);
         QTest::newRow("just under the huge pages") << qsizetype(GrandesPages::Seuil - 100);
         QTest::newRow("several huge pages and a part")
-            << qsizetype(3 * GrandesPages::Seuil + 12345);
+            << qsizetype(3 * GrandesPages::GrandePage + 12345);
     }
     void bytesAreAnOrdinaryArray() {
         QFETCH(qsizetype, taille);
@@ -37,7 +37,7 @@ private slots:
     void listKeepsItsPlaceUpToItsRoom_data() {
         QTest::addColumn<qsizetype>("capacite");
         QTest::newRow("small") << qsizetype(100);
-        QTest::newRow("huge pages") << qsizetype(GrandesPages::Seuil / 8 * 3 + 7);
+        QTest::newRow("huge pages") << qsizetype(GrandesPages::GrandePage / 8 * 3 + 7);
     }
     void listKeepsItsPlaceUpToItsRoom() {
         QFETCH(qsizetype, capacite);
@@ -63,7 +63,7 @@ private slots:
     void fillingPastTheRoomKeepsEveryValue_data() {
         QTest::addColumn<qsizetype>("capacite");
         QTest::newRow("small") << qsizetype(3);
-        QTest::newRow("huge pages") << qsizetype(GrandesPages::Seuil / 8 + 1);
+        QTest::newRow("huge pages") << qsizetype(GrandesPages::GrandePage / 8 + 1);
     }
     void fillingPastTheRoomKeepsEveryValue() {
         // Appended one by one, then by a cursor, each time past the room there was.
