@@ -78,20 +78,24 @@ public:
     }
 
 private:
+    // The room set only once allocated: what it was stays to be freed when allocating fails.
     void alloue(qsizetype capacite) {
-        m_debut = static_cast<T*>(bloc(m_entete, capacite, qsizetype(sizeof(T)),
-                                       qsizetype(alignof(typename Donnees::AlignmentDummy)), 0));
-        if (m_debut == nullptr) {
-            auto [entete, debut] = Donnees::allocate(capacite);
-            if (entete == nullptr)
+        QArrayData* entete = nullptr;
+        T* debut = static_cast<T*>(bloc(entete, capacite, qsizetype(sizeof(T)),
+                                        qsizetype(alignof(typename Donnees::AlignmentDummy)), 0));
+        if (debut == nullptr) {
+            const auto [donnees, place] = Donnees::allocate(capacite);
+            if (donnees == nullptr)
                 throw std::bad_alloc();
-            m_entete = entete;
-            m_debut = debut;
+            entete = donnees;
+            debut = place;
         }
+        m_entete = entete;
+        m_debut = debut;
         m_capacite = capacite;
     }
     void grandit() {
-        QArrayData* const ancien = std::exchange(m_entete, nullptr);
+        QArrayData* const ancien = m_entete;
         const T* const valeurs = m_debut;
         alloue(2 * m_capacite);
         std::memcpy(static_cast<void*>(m_debut), valeurs, size_t(m_taille) * sizeof(T));
