@@ -22,14 +22,17 @@ void FormateTotaux(TTotauxDocument& t, const TParametresCalcul& p) {
 TTotauxDocument CalculeLoyers(QList<QStringList>& lignes, const TParametresCalcul& p) {
     double total = 0;
     for (QStringList& cellules : lignes) {
-        QString& montant = cellules[TGrilleDocument::Montant];
+        // Read before written: the cells of a row are shared with the grid, and only a row whose
+        // amount is rewritten gets cells of its own.
+        const QString& montant = cellules.at(TGrilleDocument::Montant);
         if (montant.isEmpty())
             continue;
         const std::optional<double> valeur = ValeurMontant(montant);
         if (!valeur)
             continue; // left as typed, counts nothing
         const double montre = MontantAffiche(p.fmtMontant, *valeur);
-        montant = Rset(FormatFloat(p.fmtMontant, montre), AlignementMontant, p.mesure);
+        cellules[TGrilleDocument::Montant] =
+            Rset(FormatFloat(p.fmtMontant, montre), AlignementMontant, p.mesure);
         total = Real48(total + montre);
     }
     TTotauxDocument t;

@@ -139,8 +139,9 @@ void TPageDocument::Calcule() {
     m_totaux = m_description.calcul(lignes, p);
     for (int ligne = 0; ligne < lignes.size(); ++ligne)
         for (int c = 0; c < m_grille.columnCount(); ++c)
-            if (lignes[ligne][c] != m_grille.cellule(ligne, c))
-                m_grille.setCellule(ligne, c, lignes[ligne][c]);
+            if (const QString& calcule = lignes.at(ligne).at(c);
+                calcule != m_grille.cellule(ligne, c))
+                m_grille.setCellule(ligne, c, calcule);
     m_enLettres.clear();
     if (m_description.enLettres) {
         try {
