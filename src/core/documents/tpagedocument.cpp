@@ -130,18 +130,24 @@ void TPageDocument::Calcule() {
         if (!colonne.enteteTTC.isEmpty())
             m_grille.setEntete(c, ttc() ? colonne.enteteTTC : colonne.entete);
     }
+    const int nbLignes = m_grille.rowCount();
+    const int colonnes = m_grille.columnCount();
     QList<QStringList> lignes;
-    lignes.reserve(m_grille.rowCount());
-    for (int ligne = 0; ligne < m_grille.rowCount(); ++ligne)
+    lignes.reserve(nbLignes);
+    for (int ligne = 0; ligne < nbLignes; ++ligne)
         lignes.append(m_grille.ligne(ligne));
     TParametresCalcul p = parametres(m_contexte);
     p.ttc = ttc();
     m_totaux = m_description.calcul(lignes, p);
-    for (int ligne = 0; ligne < lignes.size(); ++ligne)
-        for (int c = 0; c < m_grille.columnCount(); ++c)
-            if (const QString& calcule = lignes.at(ligne).at(c);
-                calcule != m_grille.cellule(ligne, c))
-                m_grille.setCellule(ligne, c, calcule);
+    for (int ligne = 0; ligne < lignes.size(); ++ligne) {
+        // A row the computation did not write still shares the grid's cells.
+        const QStringList& calculee = lignes.at(ligne);
+        if (calculee.constData() == m_grille.ligne(ligne).constData())
+            continue;
+        for (int c = 0; c < colonnes; ++c)
+            if (calculee.at(c) != m_grille.cellule(ligne, c))
+                m_grille.setCellule(ligne, c, calculee.at(c));
+    }
     m_enLettres.clear();
     if (m_description.enLettres) {
         try {
