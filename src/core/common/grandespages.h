@@ -108,10 +108,4 @@ private:
     qsizetype m_taille = 0;
 };
 
-// An empty list with room for `capacite` plain values, on huge pages when large: appending
-// up to that many never moves it.
-template <typename T> QList<T> liste(qsizetype capacite) {
-    return Remplissage<T>(capacite).liste();
-}
-
 } // namespace GrandesPages

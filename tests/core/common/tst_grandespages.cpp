@@ -41,7 +41,7 @@ private slots:
     }
     void listKeepsItsPlaceUpToItsRoom() {
         QFETCH(qsizetype, capacite);
-        QList<qint64> liste = GrandesPages::liste<qint64>(capacite);
+        QList<qint64> liste = GrandesPages::Remplissage<qint64>(capacite).liste();
         QVERIFY(liste.isEmpty());
         QVERIFY(liste.capacity() >= capacite);
         liste.append(0);
