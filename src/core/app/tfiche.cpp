@@ -170,7 +170,7 @@ void TFiche::Charge(const QString& path, bool lectureSeule) {
 
     bool modifie = false;
     for (int f = 0; f < NbFichiers; ++f) {
-        liste(f) = std::move(lus[f]->liste);
+        std::swap(liste(f), lus[f]->liste);
         m_signatures[f] = lus[f]->signature;
         modifie = modifie || lus[f]->repare;
     }

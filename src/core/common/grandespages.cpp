@@ -1,11 +1,84 @@
 #include "core/common/grandespages.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
+#include <vector>
 
 namespace GrandesPages {
+
+namespace {
+
+// The blocks given back, each with the place it offers (what malloc gave, at least what was asked
+// for it), the oldest first.
+class Reserve {
+public:
+    void garde(void* memoire, std::size_t place) {
+        const std::lock_guard verrou(m_verrou);
+        m_blocs.push_back({memoire, place});
+        m_total += place;
+        while (m_total > Plafond) {
+            m_total -= m_blocs.front().place;
+            ::free(m_blocs.front().memoire);
+            m_blocs.erase(m_blocs.begin());
+        }
+    }
+    // The smallest block kept that holds `octets` without leaving much more unused.
+    void* prends(std::size_t octets, std::size_t arrondi) {
+        const std::lock_guard verrou(m_verrou);
+        auto choisi = m_blocs.end();
+        for (auto b = m_blocs.begin(); b != m_blocs.end(); ++b)
+            if (b->place >= octets && b->place <= arrondi + arrondi / 2 &&
+                (choisi == m_blocs.end() || b->place < choisi->place))
+                choisi = b;
+        if (choisi == m_blocs.end())
+            return nullptr;
+        void* const memoire = choisi->memoire;
+        m_total -= choisi->place;
+        m_blocs.erase(choisi);
+        return memoire;
+    }
+
+private:
+    // Room for every block of the largest dossier, its index included: opening a dossier over
+    // another takes from what that one let go.
+    static constexpr std::size_t Plafond = std::size_t(128) << 20;
+    struct Bloc {
+        void* memoire;
+        std::size_t place;
+    };
+    std::mutex m_verrou;
+    std::vector<Bloc> m_blocs;
+    std::size_t m_total = 0;
+};
+
+Reserve& reserve() {
+    // Never destroyed: an array freed while the program ends still finds it.
+    static Reserve* const r = new Reserve;
+    return *r;
+}
+
+} // namespace
+
+void garde(QArrayData* entete) {
+    // The blocks bloc() makes, known by their place on a huge page boundary; another block there
+    // serves as well, its place being what malloc says of it.
+    const std::size_t place = ::malloc_usable_size(entete);
+    if (reinterpret_cast<std::uintptr_t>(entete) % GrandePage != 0 || place < Seuil) {
+        ::free(entete);
+        return;
+    }
+#ifdef MADV_FREE
+    // The system may take back the huge pages of a block kept; one it took comes back cleared
+    // when the block is filled again. Whole pages only: advice on part of one would split it.
+    ::madvise(entete, place / GrandePage * GrandePage, MADV_FREE);
+#endif
+    reserve().garde(entete, place);
+}
 
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus) {
@@ -22,12 +95,14 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
     // Its last one too: left to ordinary pages, the end of a block would cost a fault every
     // 4 KB, and on a virtual machine a fault costs more than clearing a whole huge page.
     const std::size_t arrondi = (octets + GrandePage - 1) / GrandePage * GrandePage;
-    void* memoire = nullptr;
-    if (::posix_memalign(&memoire, GrandePage, arrondi) != 0)
-        throw std::bad_alloc();
+    void* memoire = reserve().prends(octets, arrondi);
+    if (memoire == nullptr) {
+        if (::posix_memalign(&memoire, GrandePage, arrondi) != 0)
+            throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    ::madvise(memoire, arrondi, MADV_HUGEPAGE);
+        ::madvise(memoire, arrondi, MADV_HUGEPAGE);
 #endif
+    }
     entete = ::new (memoire) QArrayData;
     entete->ref_.storeRelaxed(1);
     entete->flags = QArrayData::ArrayOptionDefault;

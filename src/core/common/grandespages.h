@@ -30,6 +30,35 @@ constexpr std::size_t Seuil = GrandePage / 2;
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus);
 
+// Keeps the block of an array its holder lets go, for the next large array to take instead of
+// pages the system would hand out, fault and clear again: opening a dossier reuses what the
+// dossier open before let go. The array is left empty; a block others still read is left to
+// them. Kept blocks are marked free for the system to take back when it needs the memory, and
+// only so many are kept.
+void rends(QByteArray& octets);
+template <typename T> void rends(QList<T>& liste);
+
+void garde(QArrayData* entete);
+template <typename T> void rendsDonnees(QArrayDataPointer<T>& tableau) {
+    static_assert(std::is_trivially_destructible_v<T>);
+    if (tableau.d == nullptr || tableau.d->isShared())
+        return;
+    QArrayData* const entete = std::exchange(tableau.d, nullptr);
+    tableau.ptr = nullptr;
+    tableau.size = 0;
+    garde(entete);
+}
+inline void rends(QByteArray& octets) {
+    rendsDonnees(octets.data_ptr());
+}
+template <typename T> void rends(QList<T>& liste) {
+    // Qt 6.4 gives no access to the data of a list; it is the list's one member, and so at the
+    // list's own address.
+    static_assert(std::is_standard_layout_v<QList<T>> &&
+                  sizeof(QList<T>) == sizeof(QArrayDataPointer<T>));
+    rendsDonnees(*reinterpret_cast<QArrayDataPointer<T>*>(&liste));
+}
+
 // An array of `taille` bytes, left as they are (to be filled at once), on huge pages when it is
 // large; an ordinary QByteArray for whoever holds it.
 QByteArray octets(qsizetype taille);

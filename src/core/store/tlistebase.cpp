@@ -31,7 +31,18 @@ int parseKey(QStringView digits) {
 
 } // namespace
 
+TListeBase::~TListeBase() {
+    rendsTampons();
+}
+
+void TListeBase::rendsTampons() {
+    GrandesPages::rends(m_octets);
+    GrandesPages::rends(m_lignes);
+    GrandesPages::rends(m_structure.marques);
+}
+
 void TListeBase::clear() {
+    rendsTampons();
     m_octets.clear();
     m_lignes.clear();
     m_textes.clear();
@@ -93,7 +104,7 @@ void TListeBase::load(const QString& path) {
     lue.coupe(lecture, data, [&](auto&& ligne) { decoupeur.termine(data, taille, ligne); });
     lue.finitLecture(std::move(lecture));
     lue.m_courant = m_courant;
-    *this = std::move(lue);
+    std::swap(*this, lue);
 }
 
 TListeBase::Lecture TListeBase::commenceLecture(qsizetype taille) {

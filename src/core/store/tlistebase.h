@@ -40,6 +40,13 @@ public:
     // The bytes of a base's file, refused past MaxOctetsFichier.
     static QByteArray octetsFichier(const QString& path);
 
+    TListeBase() = default;
+    TListeBase(const TListeBase&) = default;
+    TListeBase(TListeBase&&) noexcept = default;
+    TListeBase& operator=(const TListeBase&) = default;
+    TListeBase& operator=(TListeBase&&) noexcept = default;
+    ~TListeBase();
+
     // The line list.
     qsizetype lineCount() const { return m_lignes.size(); }
     QString line(qsizetype i) const { return texte(m_lignes.at(i)); }
@@ -220,6 +227,8 @@ private:
     // The place in the structure of the first structural line at or after `ligne`.
     qsizetype rangMarque(qsizetype ligne) const;
     void inscritBloc(qsizetype at, qsizetype taille, int key) const;
+    // Gives the large arrays the base alone holds back for the next ones (GrandesPages::rends).
+    void rendsTampons();
     void invalidate() {
         m_structureValid = false;
         m_numeros.valide = false;

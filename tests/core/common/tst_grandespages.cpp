@@ -88,6 +88,42 @@ private slots:
         liste.append(-1);
         QCOMPARE(liste.constLast(), -1);
     }
+
+    void aBlockGivenBackServesTheNextLargeArray() {
+        const qsizetype taille = 3 * qsizetype(GrandesPages::GrandePage) / 2;
+        QByteArray octets = GrandesPages::octets(taille);
+        octets.fill('x');
+        const char* const place = octets.constData();
+
+        // Still read elsewhere: left to its holders.
+        QByteArray partage = octets;
+        GrandesPages::rends(octets);
+        QCOMPARE(octets.constData(), place);
+        partage = QByteArray();
+        QCOMPARE(octets.count('x'), taille);
+
+        GrandesPages::rends(octets);
+        QVERIFY(octets.isEmpty());
+        // Too large for a small array, but taken by the next one of its size: bytes, or a list.
+        const QByteArray petit = GrandesPages::octets(qsizetype(GrandesPages::Seuil));
+        QVERIFY(petit.constData() != place);
+        QByteArray encore = GrandesPages::octets(taille - 10);
+        QCOMPARE(encore.constData(), place);
+        encore.fill('y');
+        GrandesPages::rends(encore);
+        QList<qint64> liste = GrandesPages::Remplissage<qint64>(taille / 8).liste();
+        QCOMPARE(static_cast<const void*>(liste.constData()), static_cast<const void*>(place));
+        for (qint64 i = 0; i < taille / 8; ++i)
+            liste.append(i);
+        QCOMPARE(liste.constLast(), taille / 8 - 1);
+        GrandesPages::rends(liste);
+        QVERIFY(liste.isEmpty());
+
+        // An ordinary array is freed as Qt would.
+        QByteArray ordinaire(100, 'z');
+        GrandesPages::rends(ordinaire);
+        QVERIFY(ordinaire.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGrandesPages)
