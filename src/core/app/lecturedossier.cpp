@@ -5,6 +5,7 @@
 #include "core/common/enparallele.h"
 #include "core/common/textfile.h"
 #include "core/common/usererror.h"
+#include "core/records/locataire.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +48,8 @@ void LitFichiersDossier(const std::array<QString, NbFichiers>& fichiers, Fichier
         const int f = aLire[size_t(i)].second;
         try {
             lus[f] = LitFichierDossier(fichiers[f]);
+            if (f == indexOf(Base::Lots))
+                lus[f]->lots = Locataire::listeLots(lus[f]->liste);
         } catch (...) {
             erreurs[f] = std::current_exception();
         }

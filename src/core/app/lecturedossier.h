@@ -5,6 +5,7 @@
 #include "core/store/tlistebase.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <future>
@@ -17,6 +18,9 @@ struct TFichierLu {
     TListeBase liste;
     SignatureFichier signature;
     bool repare = false;
+    // Of the lots' file, the lots the tenants' page offers: worked out where the file was read,
+    // beside the reading of the others, while its bytes are still in the processor's cache.
+    QStringList lots;
 };
 TFichierLu LitFichierDossier(const QString& fichier);
 

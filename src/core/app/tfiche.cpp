@@ -80,8 +80,12 @@ QString TFiche::locataireAffiche(Base b) const {
 
 void TFiche::InitLots() {
     EcritPage(Base::Lots);
+    offreLots(Locataire::listeLots(base(Base::Lots)));
+}
+
+void TFiche::offreLots(const QStringList& lots) {
     if (TPageEnregistrement* locataires = pageFiche(Base::Locataires))
-        locataires->setListe(Locataire::NumLot, Locataire::listeLots(base(Base::Lots)));
+        locataires->setListe(Locataire::NumLot, lots);
 }
 
 void TFiche::Copier() {
@@ -179,7 +183,7 @@ void TFiche::Charge(const QString& path, bool lectureSeule) {
     m_lectureSeule = lectureSeule;
     setTitre(path);
     relitPages();
-    InitLots();
+    offreLots(lus[indexOf(Base::Lots)]->lots);
     Premier();
 }
 

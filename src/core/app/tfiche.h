@@ -212,6 +212,8 @@ private:
     void refuseLectureSeule(const QString& path) const;
     // Offers a value list in the choice fields of the pages that take it.
     void appliqueListe(ListeValeurs liste);
+    // Offers `lots` in the "N° lot" list of the tenant page.
+    void offreLots(const QStringList& lots);
 
     std::array<TListeBase, NbBases> m_bases;
     std::array<TListeBase, NbAnnexes> m_annexes;

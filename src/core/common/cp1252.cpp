@@ -69,20 +69,31 @@ template <int Count> bool writeAscii(const char16_t* text, char* out) {
     return true;
 }
 
+// The bytes are Latin-1 everywhere but in 0x80..0x9F: once converted as Latin-1 into `text` from
+// `debut`, those are mended there.
+void mendHighHalf(QString& text, qsizetype debut, const char* data, qsizetype size) {
+    if (!hasHighHalf(data, size))
+        return;
+    const auto& map = tables().toUnicode;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + debut;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = map[static_cast<unsigned char>(data[i])];
+}
+
 } // namespace
 
 namespace Cp1252 {
 
 QString decode(const char* data, qsizetype size) {
-    // Latin-1 everywhere but in 0x80..0x9F: convert as Latin-1, then mend those bytes.
     QString text = QString::fromLatin1(data ? data : "", size);
-    if (hasHighHalf(data, size)) {
-        const auto& map = tables().toUnicode;
-        char16_t* out = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = map[static_cast<unsigned char>(data[i])];
-    }
+    mendHighHalf(text, 0, data, size);
     return text;
+}
+
+void decodeAppend(QString& text, const char* data, qsizetype size) {
+    const qsizetype debut = text.size();
+    text.append(QLatin1StringView(data ? data : "", size));
+    mendHighHalf(text, debut, data, size);
 }
 
 qsizetype encodeTo(QStringView text, char* out) {

@@ -9,6 +9,8 @@
 namespace Cp1252 {
 
 QString decode(const char* data, qsizetype size);
+// Appends the text of the bytes to `text`, making no text of its own on the way.
+void decodeAppend(QString& text, const char* data, qsizetype size);
 inline QString decode(const QByteArray& bytes) {
     return decode(bytes.constData(), bytes.size());
 }

@@ -13,32 +13,58 @@ namespace GrandesPages {
 
 namespace {
 
-// The blocks given back, each with the place it offers (what malloc gave, at least what was asked
-// for it), the oldest first.
+constexpr std::size_t Page = 4096;
+
+// Qt's layout of the block of an array: the header, then the elements from the first place after
+// it on their `alignement`...
+std::size_t debutElements(qsizetype alignement) {
+    static_assert(std::is_trivially_destructible_v<QArrayData>);
+    return (sizeof(QArrayData) + std::size_t(alignement) - 1) / std::size_t(alignement) *
+           std::size_t(alignement);
+}
+
+// ... so many bytes for room for `capacite` elements of `taille` bytes, `enPlus` bytes after them.
+std::size_t octetsBloc(qsizetype capacite, qsizetype taille, qsizetype alignement,
+                       qsizetype enPlus) {
+    return debutElements(alignement) + std::size_t(capacite) * std::size_t(taille) +
+           std::size_t(enPlus);
+}
+
+// The size of the block bloc() makes for `octets`: from Seuil on, whole huge pages, each wholly
+// the block's, so that the advice touches no other allocation. Its last one too: left to
+// ordinary pages, the end of a block would cost a fault every 4 KB, and on a virtual machine a
+// fault costs more than clearing a whole huge page.
+std::size_t dimension(std::size_t octets) {
+    return octets >= Seuil ? (octets + GrandePage - 1) / GrandePage * GrandePage : octets;
+}
+
+// The blocks given back, the oldest first, each with the place it offers (what malloc says of
+// it, at least what was asked) and the dimension it was made for.
 class Reserve {
 public:
-    void garde(void* memoire, std::size_t place) {
+    void garde(void* memoire, std::size_t place, std::size_t faite) {
         const std::lock_guard verrou(m_verrou);
-        m_blocs.push_back({memoire, place});
-        m_total += place;
+        m_blocs.push_back({memoire, place, faite});
+        m_total += faite;
         while (m_total > Plafond) {
-            m_total -= m_blocs.front().place;
+            m_total -= m_blocs.front().faite;
             ::free(m_blocs.front().memoire);
             m_blocs.erase(m_blocs.begin());
         }
     }
-    // The smallest block kept that holds `octets` without leaving much more unused.
-    void* prends(std::size_t octets, std::size_t arrondi) {
+    // A block made for `voulue` or somewhat more that holds `octets`: one of the same dimension
+    // when there is one, so that reopening a dossier finds each of its blocks again.
+    void* prends(std::size_t octets, std::size_t voulue) {
         const std::lock_guard verrou(m_verrou);
         auto choisi = m_blocs.end();
         for (auto b = m_blocs.begin(); b != m_blocs.end(); ++b)
-            if (b->place >= octets && b->place <= arrondi + arrondi / 2 &&
-                (choisi == m_blocs.end() || b->place < choisi->place))
+            if (b->place >= octets && b->faite >= voulue && b->faite <= 2 * voulue &&
+                (choisi == m_blocs.end() || b->faite < choisi->faite))
                 choisi = b;
         if (choisi == m_blocs.end())
             return nullptr;
         void* const memoire = choisi->memoire;
-        m_total -= choisi->place;
+        m_total -= choisi->faite;
         m_blocs.erase(choisi);
         return memoire;
     }
@@ -50,6 +76,7 @@ private:
     struct Bloc {
         void* memoire;
         std::size_t place;
+        std::size_t faite;
     };
     std::mutex m_verrou;
     std::vector<Bloc> m_blocs;
@@ -64,50 +91,48 @@ Reserve& reserve() {
 
 } // namespace
 
-void garde(QArrayData* entete) {
-    // The blocks bloc() makes, known by their place on a huge page boundary; another block there
-    // serves as well, its place being what malloc says of it.
+void garde(QArrayData* entete, qsizetype taille, qsizetype alignement, qsizetype enPlus) {
+    // Only the blocks bloc() made, which it placed on a page boundary (malloc puts its own a few
+    // bytes past one): the others come from where no kept block is asked for.
     const std::size_t place = ::malloc_usable_size(entete);
-    if (reinterpret_cast<std::uintptr_t>(entete) % GrandePage != 0 || place < Seuil) {
+    if (reinterpret_cast<std::uintptr_t>(entete) % Page != 0 || place < SeuilReserve) {
         ::free(entete);
         return;
     }
 #ifdef MADV_FREE
     // The system may take back the huge pages of a block kept; one it took comes back cleared
     // when the block is filled again. Whole pages only: advice on part of one would split it.
-    ::madvise(entete, place / GrandePage * GrandePage, MADV_FREE);
+    const std::uintptr_t debut = reinterpret_cast<std::uintptr_t>(entete);
+    const std::uintptr_t premiere = (debut + GrandePage - 1) / GrandePage * GrandePage;
+    const std::uintptr_t fin = (debut + place) / GrandePage * GrandePage;
+    if (fin > premiere)
+        ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_FREE);
 #endif
-    reserve().garde(entete, place);
+    reserve().garde(entete, place,
+                    dimension(octetsBloc(entete->alloc, taille, alignement, enPlus)));
 }
 
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus) {
-    // Qt's own layout: the header, then the elements from the first place after it on their
-    // alignment.
-    static_assert(std::is_trivially_destructible_v<QArrayData>);
-    const std::size_t debutElements = (sizeof(QArrayData) + std::size_t(alignement) - 1) /
-                                      std::size_t(alignement) * std::size_t(alignement);
-    const std::size_t octets =
-        debutElements + std::size_t(capacite) * std::size_t(taille) + std::size_t(enPlus);
-    if (octets < Seuil)
+    const std::size_t octets = octetsBloc(capacite, taille, alignement, enPlus);
+    if (octets < SeuilReserve)
         return nullptr;
-    // Whole huge pages, each wholly the block's, so that the advice touches no other allocation.
-    // Its last one too: left to ordinary pages, the end of a block would cost a fault every
-    // 4 KB, and on a virtual machine a fault costs more than clearing a whole huge page.
-    const std::size_t arrondi = (octets + GrandePage - 1) / GrandePage * GrandePage;
-    void* memoire = reserve().prends(octets, arrondi);
+    const std::size_t voulue = dimension(octets);
+    void* memoire = reserve().prends(octets, voulue);
     if (memoire == nullptr) {
-        if (::posix_memalign(&memoire, GrandePage, arrondi) != 0)
+        const bool grand = octets >= Seuil;
+        if (::posix_memalign(&memoire, grand ? GrandePage : Page, voulue) != 0)
             throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-        ::madvise(memoire, arrondi, MADV_HUGEPAGE);
+        if (grand)
+            ::madvise(memoire, voulue, MADV_HUGEPAGE);
 #endif
     }
     entete = ::new (memoire) QArrayData;
     entete->ref_.storeRelaxed(1);
     entete->flags = QArrayData::ArrayOptionDefault;
     entete->alloc = capacite;
-    void* const debut = static_cast<char*>(memoire) + debutElements;
+    void* const debut = static_cast<char*>(memoire) + debutElements(alignement);
     Q_ASSERT(debut == QTypedArrayData<char>::dataStart(entete, alignement));
     return debut;
 }

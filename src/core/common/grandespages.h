@@ -21,12 +21,15 @@ namespace GrandesPages {
 // at least, so that the part of its last huge page a buffer leaves unused stays small beside it.
 constexpr std::size_t GrandePage = std::size_t(2) << 20;
 constexpr std::size_t Seuil = GrandePage / 2;
+// The size from which a block let go is kept for the next array (rends): malloc hands a block that
+// large back to the system when it is freed, and a new one would come as pages to fault again.
+constexpr std::size_t SeuilReserve = std::size_t(128) << 10;
 
 // The block of a Qt array (a QByteArray, a QList) of room for `capacite` elements of `taille`
 // bytes, `enPlus` bytes more after them, its header set up for an array still empty: allocated
 // as Qt does it, by malloc, to be freed by free(), but from Seuil on made of whole huge pages,
-// the system asked to back them. Gives the place of the first element, or none when the block
-// is small: Qt then allocates it itself.
+// the system asked to back them. A block kept (rends) serves first. Gives the place of the first
+// element, or none when the block is smaller than SeuilReserve: Qt then allocates it itself.
 void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype alignement,
            qsizetype enPlus);
 
@@ -38,25 +41,29 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
 void rends(QByteArray& octets);
 template <typename T> void rends(QList<T>& liste);
 
-void garde(QArrayData* entete);
-template <typename T> void rendsDonnees(QArrayDataPointer<T>& tableau) {
+// The block whose header is `entete`, of elements of `taille` bytes on their `alignement` and
+// `enPlus` bytes after them, kept or freed.
+void garde(QArrayData* entete, qsizetype taille, qsizetype alignement, qsizetype enPlus);
+template <typename T> void rendsDonnees(QArrayDataPointer<T>& tableau, qsizetype enPlus) {
     static_assert(std::is_trivially_destructible_v<T>);
     if (tableau.d == nullptr || tableau.d->isShared())
         return;
     QArrayData* const entete = std::exchange(tableau.d, nullptr);
     tableau.ptr = nullptr;
     tableau.size = 0;
-    garde(entete);
+    garde(entete, qsizetype(sizeof(T)),
+          qsizetype(alignof(typename QTypedArrayData<T>::AlignmentDummy)), enPlus);
 }
 inline void rends(QByteArray& octets) {
-    rendsDonnees(octets.data_ptr());
+    // The zero that ends the bytes, as octets() makes them.
+    rendsDonnees(octets.data_ptr(), 1);
 }
 template <typename T> void rends(QList<T>& liste) {
     // Qt 6.4 gives no access to the data of a list; it is the list's one member, and so at the
     // list's own address.
     static_assert(std::is_standard_layout_v<QList<T>> &&
                   sizeof(QList<T>) == sizeof(QArrayDataPointer<T>));
-    rendsDonnees(*reinterpret_cast<QArrayDataPointer<T>*>(&liste));
+    rendsDonnees(*reinterpret_cast<QArrayDataPointer<T>*>(&liste), 0);
 }
 
 // An array of `taille` bytes, left as they are (to be filled at once), on huge pages when it is

@@ -57,7 +57,7 @@ QStringList listeLots(const TListeBase& lots) {
     // Only the block's own lines: an empty block offers nothing.
     for (const TListeBase::Position& bloc : blocs)
         if (bloc.ligne + 1 < bloc.fin)
-            items.append(lots.champ(bloc, 1) + u' ' + lots.champ(bloc, 2));
+            items.append(lots.champsJoints(bloc, 1, u' ', 2));
     return items;
 }
 

@@ -385,6 +385,30 @@ QString TListeBase::champ(qsizetype ouverture, int ligne) const {
     return champ(Position{-1, ouverture, finContenu(ouverture)}, ligne);
 }
 
+QString TListeBase::champsJoints(const Position& bloc, int premiere, QChar entre,
+                                 int seconde) const {
+    const auto ligne = [&](int rang) -> const Ligne* {
+        return rang >= 1 && bloc.ligne + rang < bloc.fin ? &m_lignes.at(bloc.ligne + rang)
+                                                         : nullptr;
+    };
+    const Ligne* const avant = ligne(premiere);
+    const Ligne* const apres = ligne(seconde);
+    QString joints;
+    joints.reserve(1 + (avant ? taille(*avant) : 0) + (apres ? taille(*apres) : 0));
+    const auto ajoute = [&](const Ligne* l) {
+        if (l == nullptr)
+            return;
+        if (l->longueur >= 0)
+            Cp1252::decodeAppend(joints, m_octets.constData() + l->valeur, l->longueur);
+        else
+            joints.append(texte(*l));
+    };
+    ajoute(avant);
+    joints.append(entre);
+    ajoute(apres);
+    return joints;
+}
+
 qsizetype TListeBase::rangMarque(qsizetype ligne) const {
     const QList<Marque>& marques = structure().marques;
     return std::lower_bound(marques.begin(), marques.end(), ligne,

@@ -119,6 +119,9 @@ public:
     QString champ(const Position& bloc, int ligne) const {
         return ligne >= 1 && bloc.ligne + ligne < bloc.fin ? line(bloc.ligne + ligne) : QString();
     }
+    // Lines `premiere` and `seconde` of block `bloc`, as champ gives them, joined by `entre`:
+    // one text made, however many blocks ask.
+    QString champsJoints(const Position& bloc, int premiere, QChar entre, int seconde) const;
 
     // The "DATA" lines of a grid: each row's cells joined with TAB, up to the first row whose
     // joined text is shorter than 10 characters.

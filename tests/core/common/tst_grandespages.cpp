@@ -105,7 +105,7 @@ private slots:
         GrandesPages::rends(octets);
         QVERIFY(octets.isEmpty());
         // Too large for a small array, but taken by the next one of its size: bytes, or a list.
-        const QByteArray petit = GrandesPages::octets(qsizetype(GrandesPages::Seuil));
+        const QByteArray petit = GrandesPages::octets(qsizetype(GrandesPages::SeuilReserve));
         QVERIFY(petit.constData() != place);
         QByteArray encore = GrandesPages::octets(taille - 10);
         QCOMPARE(encore.constData(), place);
