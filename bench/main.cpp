@@ -55,6 +55,18 @@ std::vector<QByteArray> readAll(const QStringList& files) {
     return contents;
 }
 
+// Reads each file again into its buffer of `tampons`, of the file's size already.
+std::vector<QByteArray>& relis(const QStringList& files, std::vector<QByteArray>& tampons) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QFile file(files[i]);
+        QByteArray& tampon = tampons[size_t(i)];
+        if (!file.open(QIODevice::ReadOnly) ||
+            file.read(tampon.data(), tampon.size()) != tampon.size())
+            throw std::runtime_error("cannot read " + files[i].toStdString());
+    }
+    return tampons;
+}
+
 // Writes each content to its file; `sur` writes as Save does: beside the file, flushed to
 // the disk, then renamed over it.
 void writeAll(const QStringList& files, const std::vector<QByteArray>& contents, bool sur) {
@@ -166,8 +178,11 @@ void enregistre(const QString& loc, const QString& work) {
     });
 
     add("CopyRead", [files](benchmark::State& state) {
+        // The bytes read into buffers made once: what is timed is moving them from the system,
+        // the same every round, not how warm the allocator keeps the memory it hands out.
+        std::vector<QByteArray> tampons = readAll(files);
         for (auto _ : state)
-            benchmark::DoNotOptimize(readAll(files));
+            benchmark::DoNotOptimize(relis(files, tampons));
     });
 
     const std::vector<QByteArray> contents = readAll(files);

@@ -62,15 +62,9 @@ void trie(TListeBase& base, int ligne) {
     std::iota(ordre.begin(), ordre.end(), size_t(0));
     std::stable_sort(ordre.begin(), ordre.end(), avant);
 
-    QStringList lignes;
-    lignes.reserve(base.lineCount());
-    int cle = 0;
-    for (size_t i : ordre) {
-        lignes.append(TListeBase::openingLine(cle));
-        for (qsizetype l = blocs[i].debut; l < blocs[i].fin; ++l)
-            lignes.append(base.line(l));
-        lignes.append(TListeBase::closingLine(cle));
-        ++cle;
-    }
-    base.assign(lignes);
+    QList<qsizetype> ouvertures;
+    ouvertures.reserve(qsizetype(ordre.size()));
+    for (size_t i : ordre)
+        ouvertures.append(positions[qsizetype(i)].ligne);
+    base.ordonne(ouvertures);
 }

@@ -720,19 +720,28 @@ bool TListeBase::verif() {
         throw UserError(QStringLiteral("Le fichier contient plus de %1 fiches").arg(MaxBlocs));
     std::stable_sort(starts.begin(), starts.end(),
                      [](const Start& a, const Start& b) { return a.key < b.key; });
-    QList<Ligne> rebuilt;
-    rebuilt.reserve(m_lignes.size() + starts.size());
-    for (int newKey = 0; newKey < starts.size(); ++newKey) {
-        const qsizetype first = starts[newKey].index;
-        rebuilt.append(structurale(newKey, true));
+    QList<qsizetype> ouvertures;
+    ouvertures.reserve(starts.size());
+    for (const Start& s : starts)
+        ouvertures.append(s.index);
+    ordonne(ouvertures);
+    return true;
+}
+
+void TListeBase::ordonne(const QList<qsizetype>& ouvertures) {
+    // A block appears once at most: the lines there are, and two lines more a block.
+    GrandesPages::Remplissage<Ligne> rebuilt(m_lignes.size() + 2 * ouvertures.size());
+    for (int newKey = 0; newKey < ouvertures.size(); ++newKey) {
+        const qsizetype first = ouvertures[newKey];
+        rebuilt.ajoute() = structurale(newKey, true);
         const qsizetype fin = etendue(first).finContenu;
         for (qsizetype i = first + 1; i < fin; ++i)
-            rebuilt.append(m_lignes[i]);
-        rebuilt.append(structurale(newKey, false));
+            rebuilt.ajoute() = m_lignes[i];
+        rebuilt.ajoute() = structurale(newKey, false);
     }
-    m_lignes = std::move(rebuilt);
+    GrandesPages::rends(m_lignes);
+    m_lignes = std::move(rebuilt).liste();
     invalidate();
-    return true;
 }
 
 void TListeBase::squize() {

@@ -160,6 +160,10 @@ public:
     // Rebuilds a base whose structure is not sound; true when it did.
     bool verif();
     void squize();
+    // Makes the base the blocks opening at `ouvertures`, in that order and numbered 0, 1, 2...:
+    // each its field and tagged lines, as they stand, between its opening and closing lines.
+    // Lines outside those blocks go.
+    void ordonne(const QList<qsizetype>& ouvertures);
 
 private:
     // A structural line, with what the passes over a base ask of it.

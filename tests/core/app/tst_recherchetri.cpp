@@ -143,7 +143,12 @@ private slots:
         QFETCH(int, ligne);
         QFETCH(QList<int>, ordre);
         TListeBase base = baseDe(blocs);
+        // The same base read from its file's bytes sorts to the same file.
+        TListeBase lue;
+        lue.assignBytes(base.bytes(QString()));
         trie(base, ligne);
+        trie(lue, ligne);
+        QCOMPARE(lue.bytes(QString()), base.bytes(QString()));
         QCOMPARE(base.nb(), int(blocs.size()));
         qsizetype lignes = 0;
         for (int cle = 0; cle < ordre.size(); ++cle) {
