@@ -102,11 +102,11 @@ void garde(QArrayData* entete, qsizetype taille, qsizetype alignement, qsizetype
 #ifdef MADV_FREE
     // The system may take back the huge pages of a block kept; one it took comes back cleared
     // when the block is filled again. Whole pages only: advice on part of one would split it.
-    const std::uintptr_t debut = reinterpret_cast<std::uintptr_t>(entete);
-    const std::uintptr_t premiere = (debut + GrandePage - 1) / GrandePage * GrandePage;
-    const std::uintptr_t fin = (debut + place) / GrandePage * GrandePage;
-    if (fin > premiere)
-        ::madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_FREE);
+    const std::size_t avant =
+        (GrandePage - reinterpret_cast<std::uintptr_t>(entete) % GrandePage) % GrandePage;
+    if (place > avant && place - avant >= GrandePage)
+        ::madvise(reinterpret_cast<char*>(entete) + avant,
+                  (place - avant) / GrandePage * GrandePage, MADV_FREE);
 #endif
     reserve().garde(entete, place,
                     dimension(octetsBloc(entete->alloc, taille, alignement, enPlus)));
