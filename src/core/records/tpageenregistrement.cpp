@@ -139,7 +139,12 @@ void TPageEnregistrement::ajouteHistorique() {
                              m_description.alignementHistorique, m_contexte.mesure);
     const int ligne = m_grille.premiereLigneLibre();
     if (ligne >= 0) {
-        m_grille.setLigne(ligne, {DateToStr(dateHistorique), libelle, montantHistorique});
+        // A label too long for the row's line is cut here, in sight; the amount stays aligned
+        // as reading the record shows it.
+        QStringList cellules =
+            TListeBase::ligneGrilleAjustee({DateToStr(dateHistorique), libelle, montantHistorique});
+        cellules.last() = montantHistorique;
+        m_grille.setLigne(ligne, cellules);
         libelleHistorique.clear();
         montantHistorique.clear();
     }

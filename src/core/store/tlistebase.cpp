@@ -536,10 +536,33 @@ TBlocLu TListeBase::read(int key, int fieldCount, int walkFrom) const {
     return bloc;
 }
 
+QStringList TListeBase::ligneGrilleAjustee(QStringList cellules) {
+    qsizetype longueur = std::max<qsizetype>(cellules.size() - 1, 0);
+    for (const QString& c : cellules)
+        longueur += c.size();
+    if (longueur <= MaxTag)
+        return cellules;
+    QString& derniere = cellules.last();
+    qsizetype blancs = 0;
+    while (blancs < derniere.size() && derniere[blancs] == u' ')
+        ++blancs;
+    const qsizetype otes = std::min(longueur - MaxTag, blancs);
+    derniere.remove(0, otes);
+    longueur -= otes;
+    for (qsizetype i = cellules.size() - 2; i >= 0 && longueur > MaxTag; --i) {
+        const qsizetype coupe = std::min(longueur - MaxTag, cellules[i].size());
+        cellules[i].chop(coupe);
+        longueur -= coupe;
+    }
+    if (longueur > MaxTag)
+        derniere.chop(longueur - MaxTag);
+    return cellules;
+}
+
 QStringList TListeBase::lignesGrille(const QList<QStringList>& rows) {
     QStringList lines;
     for (const QStringList& row : rows) {
-        const QString joined = row.join(u'\t');
+        const QString joined = ligneGrilleAjustee(row).join(u'\t');
         if (joined.size() < 10)
             break;
         lines.append(QStringLiteral("DATA") + joined);

@@ -124,8 +124,12 @@ public:
     QString champsJoints(const Position& bloc, int premiere, QChar entre, int seconde) const;
 
     // The "DATA" lines of a grid: each row's cells joined with TAB, up to the first row whose
-    // joined text is shorter than 10 characters.
+    // joined text is shorter than 10 characters; each row fitted first (ligneGrilleAjustee).
     static QStringList lignesGrille(const QList<QStringList>& rows);
+    // The cells of a grid row made to hold, joined, in a tag's MaxTag characters, so that the
+    // row reads back whole: the blanks that align the last cell (the amount) go first, then the
+    // cells before it are cut, the one nearest the amount first; the amount is cut last.
+    static QStringList ligneGrilleAjustee(QStringList cellules);
     // The "MEMO" lines of a memo: a line longer than a tag can hold goes over several lines, so
     // that nothing typed is cut when the block is read back.
     static QStringList lignesMemo(const QStringList& memo);

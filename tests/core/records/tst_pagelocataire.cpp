@@ -158,6 +158,24 @@ private slots:
         QCOMPARE(page.libelleHistorique.isEmpty(), added);
     }
 
+    // A label too long for the line of its row is cut when the row is added, in sight; the
+    // amount is kept, and the record reads back as the page shows it.
+    void historyLabelTooLongIsCutTheAmountKept() {
+        TListeBase base;
+        TPageEnregistrement page(Locataire::description(), base, contexte);
+        page.lit();
+        page.libelleHistorique = QString(300, u'é');
+        page.montantHistorique = "800";
+        page.ajouteHistorique();
+        const QStringList ligne = page.grille().lignes().constFirst();
+        QCOMPARE(ligne[1], QString(TListeBase::MaxTag - 10 - 6 - 2, u'é'));
+        QCOMPARE(ligne[2].trimmed(), QString("800,00"));
+        QVERIFY(page.ecrit());
+        TPageEnregistrement relue(Locataire::description(), base, contexte);
+        relue.lit();
+        QCOMPARE(relue.grille().lignes().constFirst(), ligne);
+    }
+
     void historyFullAddsNothing() {
         TListeBase base;
         TPageEnregistrement page(Locataire::description(), base, contexte);

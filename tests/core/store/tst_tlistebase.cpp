@@ -233,6 +233,36 @@ private slots:
         QCOMPARE(TListeBase::cellules("sans tab", 2), QStringList({"sans tab", ""}));
     }
 
+    // A row too long for its line is fitted so that it reads back whole, the amount kept.
+    void gridRowsFitTheirLine_data() {
+        QTest::addColumn<QStringList>("ligne");
+        QTest::addColumn<QStringList>("ajustee");
+        const QString long240 = QString(240, u'é');
+        QTest::newRow("fits") << QStringList{"01/01/2024", "Loyer", "    420,00"}
+                              << QStringList{"01/01/2024", "Loyer", "    420,00"};
+        QTest::newRow("alignment blanks go first")
+            << QStringList{long240, "Loyer", "         420,00"}
+            << QStringList{long240, "Loyer", "  420,00"};
+        QTest::newRow("then the label")
+            << QStringList{"01/01/2024", QString(250, u'x'), "      12,00"}
+            << QStringList{"01/01/2024", QString(238, u'x'), "12,00"};
+        QTest::newRow("then the date cell") << QStringList{QString(300, u'd'), "Loyer", "  1,00"}
+                                            << QStringList{QString(249, u'd'), "", "1,00"};
+        QTest::newRow("the amount last")
+            << QStringList{"", "", QString(300, u'9')} << QStringList{"", "", QString(253, u'9')};
+    }
+    void gridRowsFitTheirLine() {
+        QFETCH(QStringList, ligne);
+        QFETCH(QStringList, ajustee);
+        QCOMPARE(TListeBase::ligneGrilleAjustee(ligne), ajustee);
+        // Stored, the line reads back as the fitted row.
+        TListeBase base;
+        base.store(0, TListeBase::lignesGrille({ligne}));
+        const QList<TLigneTag> tags = base.read(0, 0, 1).tags;
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(TListeBase::cellules(tags[0].valeur, 3), ajustee);
+    }
+
     void nextNumber_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("next");
