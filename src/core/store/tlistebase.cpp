@@ -387,12 +387,8 @@ QString TListeBase::champ(qsizetype ouverture, int ligne) const {
 
 QString TListeBase::champsJoints(const Position& bloc, int premiere, QChar entre,
                                  int seconde) const {
-    const auto ligne = [&](int rang) -> const Ligne* {
-        return rang >= 1 && bloc.ligne + rang < bloc.fin ? &m_lignes.at(bloc.ligne + rang)
-                                                         : nullptr;
-    };
-    const Ligne* const avant = ligne(premiere);
-    const Ligne* const apres = ligne(seconde);
+    const Ligne* const avant = ligneDuBloc(bloc, premiere);
+    const Ligne* const apres = ligneDuBloc(bloc, seconde);
     QString joints;
     joints.reserve(1 + (avant ? taille(*avant) : 0) + (apres ? taille(*apres) : 0));
     const auto ajoute = [&](const Ligne* l) {

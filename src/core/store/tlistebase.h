@@ -117,7 +117,8 @@ public:
     // its content.
     QString champ(qsizetype ouverture, int ligne) const;
     QString champ(const Position& bloc, int ligne) const {
-        return ligne >= 1 && bloc.ligne + ligne < bloc.fin ? line(bloc.ligne + ligne) : QString();
+        const Ligne* const l = ligneDuBloc(bloc, ligne);
+        return l ? texte(*l) : QString();
     }
     // Lines `premiere` and `seconde` of block `bloc`, as champ gives them, joined by `entre`:
     // one text made, however many blocks ask.
@@ -199,6 +200,12 @@ private:
     Ligne nouvelle(const QString& text);
     static Ligne structurale(int key, bool ouvre);
     QString texte(const Ligne& l) const;
+    // Line `ligne` (1 for the first after the opening line) of block `bloc`, if the block's
+    // content has it.
+    const Ligne* ligneDuBloc(const Position& bloc, int ligne) const {
+        return ligne >= 1 && bloc.ligne + ligne < bloc.fin ? &m_lignes.at(bloc.ligne + ligne)
+                                                           : nullptr;
+    }
     // Whether line `l` is bytes of the file read, ended there by CR LF; whether every line is,
     // each where the one before ends: the base is then its file's bytes themselves.
     bool finieParCrLf(const Ligne& l) const;
