@@ -1,11 +1,15 @@
 #include "core/common/grandespages.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <mutex>
 #include <new>
 #include <sys/mman.h>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -38,19 +42,36 @@ std::size_t dimension(std::size_t octets) {
     return octets >= Seuil ? (octets + GrandePage - 1) / GrandePage * GrandePage : octets;
 }
 
+// What a block kept waits, unused, before the system is told it may take its pages back.
+constexpr std::chrono::seconds Delai(1);
+
 // The blocks given back, the oldest first, each with the place it offers (what malloc says of
 // it, at least what was asked) and the dimension it was made for.
+//
+// A block kept is marked free for the system only once it has waited Delai unused, by a thread
+// of the reserve's own: a dossier opened again right away takes its blocks back as they are,
+// without the cost of the advice (each huge page's mapping changed, and the other cores told to
+// forget it) nor that of the pages the system would then hand back cleared. The advice is given
+// under the reserve's lock, so a block is never advised once taken; one taken after its advice
+// is the owner's again page by page as it is written.
 class Reserve {
 public:
+    Reserve() {
+        std::thread([this] { conseille(); }).detach();
+    }
+
     void garde(void* memoire, std::size_t place, std::size_t faite) {
-        const std::lock_guard verrou(m_verrou);
-        m_blocs.push_back({memoire, place, faite});
-        m_total += faite;
-        while (m_total > Plafond) {
-            m_total -= m_blocs.front().faite;
-            ::free(m_blocs.front().memoire);
-            m_blocs.erase(m_blocs.begin());
+        {
+            const std::lock_guard verrou(m_verrou);
+            m_blocs.push_back({memoire, place, faite, Horloge::now(), false});
+            m_total += faite;
+            while (m_total > Plafond) {
+                m_total -= m_blocs.front().faite;
+                ::free(m_blocs.front().memoire);
+                m_blocs.erase(m_blocs.begin());
+            }
         }
+        m_reveil.notify_one();
     }
     // A block made for `voulue` or somewhat more that holds `octets`: one of the same dimension
     // when there is one, so that reopening a dossier finds each of its blocks again.
@@ -70,6 +91,7 @@ public:
     }
 
 private:
+    using Horloge = std::chrono::steady_clock;
     // Room for every block of the largest dossier, its index included: opening a dossier over
     // another takes from what that one let go.
     static constexpr std::size_t Plafond = std::size_t(128) << 20;
@@ -77,8 +99,42 @@ private:
         void* memoire;
         std::size_t place;
         std::size_t faite;
+        Horloge::time_point depuis;
+        bool conseille;
     };
+
+    // The advising thread: each block, once it has waited Delai, is advised, the oldest first.
+    [[noreturn]] void conseille() {
+        std::unique_lock verrou(m_verrou);
+        for (;;) {
+            const auto attend = std::find_if(m_blocs.begin(), m_blocs.end(),
+                                             [](const Bloc& b) { return !b.conseille; });
+            if (attend == m_blocs.end())
+                m_reveil.wait(verrou);
+            else if (const Horloge::time_point echeance = attend->depuis + Delai;
+                     Horloge::now() < echeance)
+                m_reveil.wait_until(verrou, echeance);
+            else {
+                rendAuSysteme(attend->memoire, attend->place);
+                attend->conseille = true;
+            }
+        }
+    }
+
+    // The system may take back the huge pages of a block kept; one it took comes back cleared
+    // when the block is filled again. Whole pages only: advice on part of one would split it.
+    static void rendAuSysteme([[maybe_unused]] void* memoire, [[maybe_unused]] std::size_t place) {
+#ifdef MADV_FREE
+        const std::size_t avant =
+            (GrandePage - reinterpret_cast<std::uintptr_t>(memoire) % GrandePage) % GrandePage;
+        if (place > avant && place - avant >= GrandePage)
+            ::madvise(static_cast<char*>(memoire) + avant,
+                      (place - avant) / GrandePage * GrandePage, MADV_FREE);
+#endif
+    }
+
     std::mutex m_verrou;
+    std::condition_variable m_reveil;
     std::vector<Bloc> m_blocs;
     std::size_t m_total = 0;
 };
@@ -99,15 +155,6 @@ void garde(QArrayData* entete, qsizetype taille, qsizetype alignement, qsizetype
         ::free(entete);
         return;
     }
-#ifdef MADV_FREE
-    // The system may take back the huge pages of a block kept; one it took comes back cleared
-    // when the block is filled again. Whole pages only: advice on part of one would split it.
-    const std::size_t avant =
-        (GrandePage - reinterpret_cast<std::uintptr_t>(entete) % GrandePage) % GrandePage;
-    if (place > avant && place - avant >= GrandePage)
-        ::madvise(reinterpret_cast<char*>(entete) + avant,
-                  (place - avant) / GrandePage * GrandePage, MADV_FREE);
-#endif
     reserve().garde(entete, place,
                     dimension(octetsBloc(entete->alloc, taille, alignement, enPlus)));
 }

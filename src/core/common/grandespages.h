@@ -36,8 +36,8 @@ void* bloc(QArrayData*& entete, qsizetype capacite, qsizetype taille, qsizetype 
 // Keeps the block of an array its holder lets go, for the next large array to take instead of
 // pages the system would hand out, fault and clear again: opening a dossier reuses what the
 // dossier open before let go. The array is left empty; a block others still read is left to
-// them. Kept blocks are marked free for the system to take back when it needs the memory, and
-// only so many are kept.
+// them. Kept blocks left unused a moment are marked free for the system to take back when it
+// needs the memory, and only so many are kept.
 void rends(QByteArray& octets);
 template <typename T> void rends(QList<T>& liste);
 
